@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bake {
+
+/// In pixels, from the top left.
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// A picture in memory: premultiplied ARGB, rows from the top, transparent when new.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    uint32_t at(int x, int y) const { return pixels_[indexOf(x, y)]; }
+    bool operator==(const Image&) const = default;
+
+    /// Lets `painter` draw on the image.
+    void paint(const std::function<void(cairo_t*)>& painter);
+
+    /// Makes the image, with its top left at the origin, the source of `context`. It must outlive that use.
+    void setAsSourceOf(cairo_t* context) const;
+
+    /// What is not transparent, with a clear pixel around it where there is room, so that its edge filters smoothly.
+    /// A blank image gives its first pixel.
+    Rect inkBounds() const;
+
+    Image crop(const Rect& area) const;
+
+    /// Copies `source` to (x, y) and repeats its outermost pixels for `border` more on every side.
+    void pasteExtruded(const Image& source, int x, int y, int border);
+
+    /// A PNG file's bytes, with straight alpha.
+    std::string png() const;
+
+private:
+    size_t indexOf(int x, int y) const { return static_cast<size_t>(y * width_ + x); }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint32_t> pixels_;
+};
+
+}  // namespace bake
