@@ -65,11 +65,24 @@ struct FirstRunDefaults {
     static void writeEssentials();
 };
 
-enum class PowerUp { none = 0, nitro, longNitro, fuel, revive, lightning, speed, magnet, megaMagnet, coinsX2, coinsX4 };
+/// What a slot holds. (PowerUp is the slot itself, on the power-ups page.)
+enum class PowerUpId {
+    none = 0,
+    nitro,
+    longNitro,
+    fuel,
+    revive,
+    lightning,
+    speed,
+    magnet,
+    megaMagnet,
+    coinsX2,
+    coinsX4
+};
 
 /// The keys of one of the three power-up slots.
 struct PowerUpSlotKeys {
-    std::string_view id;        ///< int: a PowerUp
+    std::string_view id;        ///< int: a PowerUpId
     std::string_view fraction;  ///< float: 1 when fresh, a quarter less after each finished run
 };
 
@@ -80,4 +93,4 @@ inline constexpr std::array<PowerUpSlotKeys, 3> kPowerUpSlots{{
 }};
 
 /// Whether any slot holds it.
-bool isEquipped(PowerUp powerUp);
+bool isEquipped(PowerUpId powerUp);
