@@ -13,6 +13,7 @@ namespace font {
 inline constexpr std::string_view normalOutline = "normal_outline.fnt";
 inline constexpr std::string_view greyGradient = "grey_gradient.fnt";
 inline constexpr std::string_view yellowGradient = "yellow_gradient.fnt";
+inline constexpr std::string_view grey = "grey.fnt";
 inline constexpr std::string_view gold = "gold.fnt";
 }  // namespace font
 

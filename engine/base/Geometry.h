@@ -84,6 +84,12 @@ struct Colour {
     bool operator==(const Colour&) const = default;
 };
 
+/// A colour and how much of it shows.
+struct Tint {
+    Colour colour;
+    std::uint8_t opacity = 255;
+};
+
 /// Whether the segment from a to b meets the one from c to d. Parallel segments never do.
 bool segmentsIntersect(Point a, Point b, Point c, Point d);
 

@@ -15,12 +15,6 @@ namespace engine {
 /// Draws through OpenGL ES 2.0. Consecutive quads of one texture are gathered into one draw call.
 class Renderer {
 public:
-    /// A colour and how much of it shows.
-    struct Tint {
-        Colour colour;
-        std::uint8_t opacity = 255;
-    };
-
     /// The size of the host's surface and the part of it that shows the game, in pixels. The rest stays black.
     void setSurface(Size pixels, const Rect& gameArea);
     const Rect& viewport() const { return area; }
@@ -33,7 +27,6 @@ public:
     void flush();
 
     /// The map from the coordinates of the node being drawn to the window's points.
-    const Transform& transform() const { return current; }
     void setTransform(const Transform& toWindow) { current = toWindow; }
 
     /// Draws the part of a frame that lies within `clip`, in points from the frame's lower-left corner.

@@ -11,7 +11,7 @@ namespace engine {
 
 class Layer;
 
-/// Takes the host's input and hands it to the layers on stage: parents before children, older before newer.
+/// Takes the host's input and hands it to the layers on stage, in the order in which they came on.
 /// Positions are the window's points. The host sends at most one move per finger per frame.
 class Input {
 public:
@@ -35,10 +35,12 @@ private:
 
     void addLayer(Layer* layer);
     void removeLayer(Layer* layer);
-    void forgetTouchesOf(Layer* layer);
     void update(float seconds);
     void lift(int finger, bool cancelled);
-    void deliver(const std::vector<Layer*>& receivers, const std::function<void(Layer&)>& event);
+    bool offerToSwallowers(Contact& contact);
+    /// Calls the receivers that are on stage with `listening` set, both now and when their turn comes.
+    static void deliver(std::vector<Layer*> receivers, bool Layer::*listening,
+                        const std::function<void(Layer&)>& event);
 
     std::vector<Layer*> layers;
     std::map<int, std::shared_ptr<Contact>> contacts;

@@ -36,8 +36,8 @@ public:
     void setFrameInterval(double seconds) { interval = seconds; }
 
     /// Takes the place of the scene on top, or becomes the first one.
-    void replaceScene(Ref<Scene> scene, Transition transition = {});
-    void pushScene(Ref<Scene> scene, Transition transition = {});
+    void replaceScene(Ref<Scene> scene, Transition how = {});
+    void pushScene(Ref<Scene> scene, Transition how = {});
     /// Lets go of every scene that waits under the top one.
     void dropCoveredScenes();
     Scene* runningScene() const { return running; }

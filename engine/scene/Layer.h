@@ -17,7 +17,7 @@ public:
     virtual bool init();
 
     bool isTouchEnabled() const { return takesTouches; }
-    void setTouchEnabled(bool enabled);
+    void setTouchEnabled(bool enabled) { takesTouches = enabled; }
     void setBackKeyEnabled(bool enabled) { takesBackKey = enabled; }
     void setAccelerometerEnabled(bool enabled) { takesAcceleration = enabled; }
 

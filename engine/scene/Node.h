@@ -135,6 +135,8 @@ public:
     void visit(const Transform& parentToWindow);
 
 protected:
+    Tint tint() const { return {hue, alpha}; }
+
     /// Draws the node's own picture, in its own coordinates.
     virtual void draw() {}
     /// The node has become part of the running scene; its children already have.
