@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,15 +18,19 @@ public:
     /// Names a playing loop; 0 is never issued, and an unknown id is ignored.
     using LoopId = int;
 
+    static constexpr int kLoopbackRate = 44100;
+
     explicit Audio(AudioOutput output);
     ~Audio();
 
     /// Loading is not counted: an effect is loaded or it is not.
     void preloadEffect(std::string_view file);
+    /// Stops the file's loops; a single effect under way plays to its end.
     void unloadEffect(std::string_view file);
     bool isEffectLoaded(std::string_view file) const;
-    /// Loads the effect first if need be.
+    /// Loads the effect first if need be. With every voice busy, the oldest effect gives way.
     void playEffect(std::string_view file);
+    /// These three also govern the loops.
     void stopAllEffects();
     void pauseAllEffects();
     /// Resumes only what pauseAllEffects() paused.
@@ -50,6 +55,8 @@ public:
 
     /// Keeps the music fed; called once a frame.
     void update();
+    /// For the loopback output: mixes the next seconds, as left and right samples in turn.
+    std::vector<float> render(float seconds);
 
 private:
     struct Mixer;

@@ -10,6 +10,7 @@ namespace engine {
 
 /// The saved settings. Reads come from memory; a flush makes all writes so far permanent, as one transaction.
 /// A key that is missing, or holds another type, reads as false, 0 or empty.
+/// Each flush also refreshes a copy, which takes over when the save is found damaged; the damaged file is kept.
 class SettingsStore {
 public:
     /// Throws std::runtime_error when another process has the folder's settings open.
