@@ -253,7 +253,7 @@ private:
     int minesPerPiece = 0;
     int fuelChance = 20;  ///< per cent, with the matching power-up
     int zapperChance = 20;
-    std::array<PowerUp, kPowerUpSlots.size()> equippedPowerUps{};
+    std::array<PowerUpId, kPowerUpSlots.size()> equippedPowerUps{};
 
     // Cities and the bridges between them.
     std::array<CityTextures, 5> cityTextures;
