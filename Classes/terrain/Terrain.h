@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Classes/core/Art.h"
 #include "Classes/core/Boxes.h"
 #include "Classes/core/StoredSettings.h"
 #include "Classes/terrain/CoinPattern.h"
@@ -159,7 +160,7 @@ private:
     void refreshDrawArrays();
     void drawGorgeWall() const;
     void drawStrip(const engine::Texture* texture, std::span<const Point> positions, std::span<const Point> texCoords,
-                   bool isFill) const;
+                   Repeat repeat) const;
 
     // TerrainPieces.cpp
     void initialiseTerrainPieces();
@@ -167,7 +168,7 @@ private:
     std::span<const Point> outline() const;
     void startOutline(Point start);
     void addKeyPoint(Point point);
-    void raiseOutlineTo(Point point);
+    void extendOutline(Point point);
     void addEdge(Point from, Point to, b2FixtureDef fixture = {});
     void addOutlineEdges();
     void addOutlineChain();
@@ -186,6 +187,7 @@ private:
     void placeRoadBlocks(Point deckStart);
     float addGap(Point at, std::size_t index, bool offersFuel);
     float addPlank(Point at, std::span<const int> layout, std::size_t index);
+    void addTruss(Point joint);
     engine::Sprite* addBridgeSprite(Node& batch, std::string_view frame, Point at, Point anchor, int z);
     void addBridgeEnd(Point deckEnd);
 
@@ -199,9 +201,8 @@ private:
     void spawnPowerUpWithType(int first, int end);
     void spawnCars(int cars, int mines, int zombies, int first, int end);
     void spawnItem(int vertex);
-    bool placeZombie(const b2Vec2& ground);
-    bool placeExplodingCar(const b2Vec2& ground, float slope);
-    bool placeMine(const b2Vec2& ground, float slope);
+    void placeZombie(const b2Vec2& ground);
+    void placeMine(const b2Vec2& ground, float slope);
     static engine::Ref<BoxedValue> takeFromPool(BoxedValues& pool, int index, const b2Vec2& place, float angle);
     static void offerPickUp(PickUp& pickUp, const b2Vec2& ground, int heights);
 
@@ -209,11 +210,11 @@ private:
     void initAnimations();
     void playZombieSound(const Zombie& zombie);
     void soundIsOver() { zombieVoiceBusy = false; }
-    engine::Sprite* playOnce(Node& parent, std::string_view frame, const engine::ActionRef& animation,
-                             const engine::Placement& placement);
+    static void playOnce(Node& parent, std::string_view frame, const engine::ActionRef& animation,
+                         const engine::Placement& placement);
     void showReward(const RewardStyle& style, int amount, float height);
     void zappFinished(Node* bolt);
-    void explodeFinished(Node* effect);
+    static void explodeFinished(Node* effect);
     void moveFinished(Node* reward);
 
     // TerrainCoins.cpp
@@ -237,7 +238,7 @@ private:
     std::array<SpawnCode, kMaxVertices> spawnMarkers{};
     int vertexCount = 0;
 
-    // The window, and what is drawn of it, counted from its first vertex.
+    // The window and what is drawn of it: positions by vertex, texture coordinates from its first vertex on.
     float offsetX = 0;
     int firstVertex = 0;
     int lastVertex = 0;  ///< one past the end

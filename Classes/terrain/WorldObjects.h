@@ -38,12 +38,13 @@ private:
     int kindCode = 0;
 };
 
-/// A dynamic body that never turns, waiting at the parking place and shown by the node.
-b2BodyDef parkedBody(engine::Node* node);
-/// A weightless, gripping fixture that passes through the others of its kind. The shape must outlive it.
+/// A dynamic body that never turns, waiting out of the way.
+b2BodyDef parkedBody(const b2Vec2& place = kParkingPlace);
+/// A gripping fixture without density that passes through the others of its kind. The shape must outlive it.
 b2FixtureDef lightFixture(const b2Shape& shape);
-/// Makes a body of 1 kg with these fixtures, asleep.
-b2Body* createLightBody(b2World& world, const b2BodyDef& definition, std::initializer_list<b2FixtureDef> fixtures);
+/// Makes the body that the node shows. Without density it weighs 1 kg.
+b2Body* createSleepingBody(b2World& world, const b2BodyDef& definition, engine::Node* node,
+                           std::initializer_list<b2FixtureDef> fixtures);
 
 /// A sprite and the body that it shows. The sprite belongs to its parent and the body to the world.
 class RoadObject : public engine::Object {
