@@ -2,6 +2,7 @@
 
 #include "Classes/core/Art.h"
 #include "Classes/core/Helpers.h"
+#include "Classes/core/ObjectTag.h"
 #include "Classes/core/ResourceManager.h"
 #include "Classes/core/RunState.h"
 #include "Classes/core/StartingScene.h"
@@ -40,6 +41,12 @@ void startAdvertisements() {
     ads.cacheInterstitial("default");
 }
 
+bool isRunShowing() {
+    const Scene* scene = director().runningScene();
+    if (!scene || scene->children().empty() || director().isInTransition()) return false;
+    return scene->children().front()->childWithTag(ObjectTag::gameLayer) != nullptr;
+}
+
 }  // namespace
 
 GameApp::GameApp() : purchaseHandler(make<KRVEventHandler>()) {}
@@ -47,6 +54,11 @@ GameApp::GameApp() : purchaseHandler(make<KRVEventHandler>()) {}
 GameApp::~GameApp() {
     platform::purchaseService().removeEventHandler(purchaseHandler);
     platform::purchaseService().destroyStoreController();
+}
+
+RunPhase GameApp::runPhase() {
+    if (!isRunShowing() || gameEnd || isGameStarting) return RunPhase::none;
+    return isPaused ? RunPhase::paused : RunPhase::driving;
 }
 
 bool GameApp::startUp() {

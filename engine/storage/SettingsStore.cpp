@@ -154,7 +154,7 @@ SettingsStore::SettingsStore(const fs::path& folder) : state(std::make_unique<St
     try {
         if (!state->lock.take(state->folder)) {
             throw std::runtime_error(
-                fmt::format("Another copy of the game is already running with the save in {}.", folder.string()));
+                fmt::format("another copy of the game is already running with the save in {}", folder.string()));
         }
     } catch (const std::system_error& error) {
         state->reportFailure(error);
