@@ -59,27 +59,22 @@ Layout layOut(const std::vector<Image>& pictures) {
 
 }  // namespace
 
-Atlas Atlas::pack(const std::vector<Image>& pictures) {
-    Atlas atlas;
+Atlas Atlas::pack(const std::vector<Trimmed>& pictures) {
     std::vector<Image> distinct;
-    std::vector<size_t> distinctIndex;
-    for (const Image& picture : pictures) {
-        const Rect ink = picture.inkBounds();
-        Image trimmed = picture.crop(ink);
-        distinctIndex.push_back(static_cast<size_t>(std::ranges::find(distinct, trimmed) - distinct.begin()));
-        if (distinctIndex.back() == distinct.size()) distinct.push_back(std::move(trimmed));
-        atlas.entries.push_back({.place = {}, .ink = ink});
+    std::vector<size_t> distinctIndices;
+    for (const Trimmed& picture : pictures) {
+        distinctIndices.push_back(static_cast<size_t>(std::ranges::find(distinct, picture.image) - distinct.begin()));
+        if (distinctIndices.back() == distinct.size()) distinct.push_back(picture.image);
     }
 
     const Layout layout = layOut(distinct);
-    atlas.texture = Image(layout.width, layout.height);
-    for (size_t i = 0; i < distinct.size(); ++i) {
-        atlas.texture.pasteExtruded(distinct[i], layout.boxes[i].x + kBorder, layout.boxes[i].y + kBorder, kBorder);
-    }
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        const stbrp_rect& box = layout.boxes[distinctIndex[i]];
-        Entry& entry = atlas.entries[i];
-        entry.place = {box.x + kBorder, box.y + kBorder, entry.ink.width, entry.ink.height};
+    Atlas atlas{Image(layout.width, layout.height), {}};
+    for (const size_t index : distinctIndices) {
+        const Image& image = distinct[index];
+        const Rect place{layout.boxes[index].x + kBorder, layout.boxes[index].y + kBorder, image.width(),
+                         image.height()};
+        atlas.texture.pasteExtruded(image, place.x, place.y, kBorder);
+        atlas.places.push_back(place);
     }
     return atlas;
 }

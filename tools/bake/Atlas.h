@@ -6,18 +6,13 @@
 
 namespace bake {
 
-/// Pictures trimmed and packed into one texture that is as small as can be found. Identical ones share their place.
+/// Pictures packed into one texture that is as small as can be found. Identical ones share their place.
 struct Atlas {
-    struct Entry {
-        Rect place;  ///< Where the trimmed picture lies in the texture.
-        Rect ink;    ///< Which part of the original that is.
-    };
-
     /// Fails if the pictures don't fit the largest texture.
-    static Atlas pack(const std::vector<Image>& pictures);
+    static Atlas pack(const std::vector<Trimmed>& pictures);
 
     Image texture;
-    std::vector<Entry> entries;  ///< In the order of the pictures.
+    std::vector<Rect> places;  ///< Where each picture lies in the texture.
 };
 
 }  // namespace bake

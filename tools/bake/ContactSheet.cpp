@@ -18,19 +18,21 @@ constexpr int kNarrowestCell = 100;
 constexpr double kLargestSide = 720;
 
 struct Cell {
-    const Image* picture;
+    const Trimmed* picture;
     std::string label;
     double scale;
     Rect box;  ///< Without the label below it.
 };
 
-Cell cellFor(const std::string& name, const Image& picture) {
-    const double scale = std::min(1.0, kLargestSide / std::max(picture.width(), picture.height()));
-    const int width = std::max(static_cast<int>(picture.width() * scale), kNarrowestCell);
+Cell cellFor(const std::string& name, const Trimmed& picture) {
+    const double scale = std::min(1.0, kLargestSide / std::max(picture.wholeWidth, picture.wholeHeight));
+    const int width = std::max(static_cast<int>(picture.wholeWidth * scale), kNarrowestCell);
     // The ends of names tell the frames of an animation apart.
     const size_t letters = std::min(name.size(), static_cast<size_t>(width / kLetterWidth));
-    return {
-        &picture, name.substr(name.size() - letters), scale, {0, 0, width, static_cast<int>(picture.height() * scale)}};
+    return {&picture,
+            name.substr(name.size() - letters),
+            scale,
+            {0, 0, width, static_cast<int>(picture.wholeHeight * scale)}};
 }
 
 void drawCell(cairo_t* context, const Cell& cell) {
@@ -41,10 +43,11 @@ void drawCell(cairo_t* context, const Cell& cell) {
     cairo_show_text(context, cell.label.c_str());
 
     cairo_scale(context, cell.scale, cell.scale);
-    cairo_rectangle(context, 0, 0, cell.picture->width(), cell.picture->height());
+    cairo_rectangle(context, 0, 0, cell.picture->wholeWidth, cell.picture->wholeHeight);
     cairo_set_source_rgb(context, 0.52, 0.58, 0.64);
     cairo_fill_preserve(context);
-    cell.picture->setAsSourceOf(context);
+    cairo_translate(context, cell.picture->area.x, cell.picture->area.y);
+    cell.picture->image.setAsSourceOf(context);
     cairo_fill(context);
     cairo_restore(context);
 }
@@ -66,7 +69,7 @@ Image drawPage(const std::vector<Cell>& cells) {
 }  // namespace
 
 void writeContactSheets(const std::filesystem::path& stem, const std::vector<std::string>& names,
-                        const std::vector<Image>& pictures) {
+                        const std::vector<Trimmed>& pictures) {
     std::vector<std::vector<Cell>> pages;
     int x = kGap, rowTop = kGap, nextRowTop = kGap;
     for (size_t i = 0; i < pictures.size(); ++i) {

@@ -46,7 +46,7 @@ Style readStyle(const Drawing& drawing) {
 }
 
 /// Each picture has a margin of one line's height to the left of the pen and above the line, for outline and shadow.
-std::vector<Image> renderLetters(const Drawing& drawing, const Typeface& face, const Style& style) {
+std::vector<Trimmed> renderLetters(const Drawing& drawing, const Typeface& face, const Style& style) {
     const int margin = style.lineHeight;
     setAttribute(drawing.root(), "width", std::to_string(4 * margin));
     setAttribute(drawing.root(), "height", std::to_string(3 * margin));
@@ -55,24 +55,26 @@ std::vector<Image> renderLetters(const Drawing& drawing, const Typeface& face, c
     pugi::xml_node shape = findSample(drawing);
     shape.set_name("path");
     shape.remove_children();
-    std::vector<Image> pictures;
+    std::vector<Trimmed> pictures;
     for (char letter = kFirstLetter; letter <= kLastLetter; ++letter) {
         setAttribute(shape, "d", face.outline(letter, style.baseline));
-        pictures.push_back(drawing.render(1, {1})[0]);
+        pictures.push_back(Trimmed::from(drawing.render(1, {1})[0]));
     }
     return pictures;
 }
 
-std::string describeLetters(const Atlas& atlas, const Typeface& face, const Style& style) {
-    std::string text = fmt::format("chars count={}\n", atlas.entries.size());
-    char letter = kFirstLetter;
-    for (const auto& [place, ink] : atlas.entries) {
+std::string describeLetters(const std::vector<Trimmed>& letters, const Atlas& atlas, const Typeface& face,
+                            const Style& style) {
+    std::string text = fmt::format("chars count={}\n", letters.size());
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const auto letter = static_cast<char>(kFirstLetter + i);
+        const Rect& place = atlas.places[i];
+        const Rect& ink = letters[i].area;
         const bool blank = letter == ' ';
         text +=
             fmt::format("char id={:d} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0 chnl=15\n",
                         letter, place.x, place.y, place.width, place.height, blank ? 0 : ink.x - style.lineHeight,
                         blank ? 0 : ink.y - style.lineHeight, std::lround(face.advance(letter) + style.spacing));
-        ++letter;
     }
     return text;
 }
@@ -93,7 +95,8 @@ void bakeFont(const std::string& name, const std::string& source, JobFiles& file
     const Drawing drawing(source, files);
     const Style style = readStyle(drawing);
     const Typeface face(style.family, style.weight, style.size);
-    const Atlas atlas = Atlas::pack(renderLetters(drawing, face, style));
+    const std::vector<Trimmed> letters = renderLetters(drawing, face, style);
+    const Atlas atlas = Atlas::pack(letters);
     const auto page = std::filesystem::path(name).replace_extension(".png");
     const std::string heading = fmt::format(
         "info face=\"{}\" size={} bold=0 italic=0 charset=\"\" unicode=0 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 "
@@ -103,7 +106,7 @@ void bakeFont(const std::string& name, const std::string& source, JobFiles& file
         style.family, std::lround(style.size), style.lineHeight, std::lround(style.baseline), atlas.texture.width(),
         atlas.texture.height(), page.filename().string());
     files.write(page.string(), atlas.texture.png());
-    files.write(name, heading + describeLetters(atlas, face, style) + describeKerning(face));
+    files.write(name, heading + describeLetters(letters, atlas, face, style) + describeKerning(face));
 }
 
 }  // namespace

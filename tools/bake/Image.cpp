@@ -18,6 +18,23 @@ Surface surfaceOver(const std::vector<uint32_t>& pixels, int width, int height) 
             cairo_surface_destroy};
 }
 
+Rect inkBounds(const Image& image) {
+    int left = image.width(), top = image.height(), right = 0, bottom = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.at(x, y) == 0) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = y + 1;
+        }
+    }
+    if (right == 0) return {0, 0, 1, 1};
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    return {left, top, std::min(right + 1, image.width()) - left, std::min(bottom + 1, image.height()) - top};
+}
+
 }  // namespace
 
 Image::Image(int width, int height) : width_(width), height_(height), pixels_(static_cast<size_t>(width * height)) {}
@@ -31,23 +48,6 @@ void Image::paint(const std::function<void(cairo_t*)>& painter) {
 
 void Image::setAsSourceOf(cairo_t* context) const {
     cairo_set_source_surface(context, surfaceOver(pixels_, width_, height_).get(), 0, 0);
-}
-
-Rect Image::inkBounds() const {
-    int left = width_, top = height_, right = 0, bottom = 0;
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            if (at(x, y) == 0) continue;
-            left = std::min(left, x);
-            top = std::min(top, y);
-            right = std::max(right, x + 1);
-            bottom = y + 1;
-        }
-    }
-    if (right == 0) return {0, 0, 1, 1};
-    left = std::max(left - 1, 0);
-    top = std::max(top - 1, 0);
-    return {left, top, std::min(right + 1, width_) - left, std::min(bottom + 1, height_) - top};
 }
 
 Image Image::crop(const Rect& area) const {
@@ -76,6 +76,11 @@ std::string Image::png() const {
     const auto status = cairo_surface_write_to_png_stream(surfaceOver(pixels_, width_, height_).get(), append, &bytes);
     if (status != CAIRO_STATUS_SUCCESS) throw Fault("cannot encode a PNG: {}", cairo_status_to_string(status));
     return bytes;
+}
+
+Trimmed Trimmed::from(const Image& whole) {
+    const Rect area = inkBounds(whole);
+    return {whole.crop(area), area, whole.width(), whole.height()};
 }
 
 }  // namespace bake

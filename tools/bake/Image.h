@@ -34,10 +34,6 @@ public:
     /// Makes the image, with its top left at the origin, the source of `context`. It must outlive that use.
     void setAsSourceOf(cairo_t* context) const;
 
-    /// What is not transparent, with a clear pixel around it where there is room, so that its edge filters smoothly.
-    /// A blank image gives its first pixel.
-    Rect inkBounds() const;
-
     Image crop(const Rect& area) const;
 
     /// Copies `source` to (x, y) and repeats its outermost pixels for `border` more on every side.
@@ -52,6 +48,17 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint32_t> pixels_;
+};
+
+/// A picture without its transparent margins. It keeps a clear pixel around the ink where there is room, so that its
+/// edge filters smoothly; of a blank picture it keeps one pixel.
+struct Trimmed {
+    static Trimmed from(const Image& whole);
+
+    Image image;
+    Rect area;  ///< Where `image` lay in the whole picture.
+    int wholeWidth = 0;
+    int wholeHeight = 0;
 };
 
 }  // namespace bake

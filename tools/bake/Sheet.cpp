@@ -18,7 +18,7 @@ constexpr int kHdDensity = 2;
 struct Edition {
     std::string stem;
     std::vector<std::string> names;
-    std::vector<Image> pictures;
+    std::vector<Trimmed> pictures;
 };
 
 std::string recipeOf(const Frame& frame) {
@@ -57,17 +57,16 @@ std::string propertyList(const Edition& edition, const Atlas& atlas) {
 
     const pugi::xml_node frames = addEntry(top, "frames", "dict");
     for (size_t i = 0; i < edition.names.size(); ++i) {
-        const auto& [place, ink] = atlas.entries[i];
-        const Image& whole = edition.pictures[i];
+        const auto& [image, ink, wholeWidth, wholeHeight] = edition.pictures[i];
         // From the centre of the whole picture to the centre of its ink, with y up.
-        const double offsetX = ink.x + (ink.width - whole.width()) / 2.0;
-        const double offsetY = (whole.height() - ink.height) / 2.0 - ink.y;
+        const double offsetX = ink.x + (ink.width - wholeWidth) / 2.0;
+        const double offsetY = (wholeHeight - ink.height) / 2.0 - ink.y;
         const pugi::xml_node frame = addEntry(frames, edition.names[i], "dict");
-        addEntry(frame, "frame", "string", braced(place));
+        addEntry(frame, "frame", "string", braced(atlas.places[i]));
         addEntry(frame, "offset", "string", braced(offsetX, offsetY));
         addEntry(frame, "rotated", "false");
         addEntry(frame, "sourceColorRect", "string", braced(ink));
-        addEntry(frame, "sourceSize", "string", braced(whole.width(), whole.height()));
+        addEntry(frame, "sourceSize", "string", braced(wholeWidth, wholeHeight));
     }
 
     const pugi::xml_node metadata = addEntry(top, "metadata", "dict");
@@ -82,14 +81,14 @@ std::string propertyList(const Edition& edition, const Atlas& atlas) {
 
 void bakeSheet(const std::string& name, const std::vector<Frame>& frames, JobFiles& files) {
     const size_t count = frames.size();
-    Edition normal{name, std::vector<std::string>(count), std::vector<Image>(count)};
+    Edition normal{name, std::vector<std::string>(count), std::vector<Trimmed>(count)};
     Edition hd{name + "-hd", normal.names, normal.pictures};
     parallelFor(count, [&](size_t i) {
-        auto pictures = render(frames[i], {kNormalDensity, kHdDensity}, files);
+        const auto pictures = render(frames[i], {kNormalDensity, kHdDensity}, files);
         normal.names[i] = frames[i].name;
-        normal.pictures[i] = std::move(pictures[0]);
+        normal.pictures[i] = Trimmed::from(pictures[0]);
         hd.names[i] = frames[i].hdName;
-        hd.pictures[i] = std::move(pictures[1]);
+        hd.pictures[i] = Trimmed::from(pictures[1]);
     });
 
     if (const auto& folder = files.options().contact; !folder.empty()) {
