@@ -1,0 +1,30 @@
+#include "Classes/run/RunAssetList.h"
+
+#include "Classes/core/Art.h"
+#include "Classes/core/StoredSettings.h"
+#include "Classes/play/CarCatalogue.h"
+
+namespace {
+
+std::vector<std::string> inArtSize(std::vector<std::string> files) {
+    for (std::string& file : files) file = artName(file);
+    return files;
+}
+
+}  // namespace
+
+std::vector<std::string> RunAssetList::pictures() {
+    std::vector<std::string> files{"sky_gradient_v4.png"};
+    for (const std::string place : {"los-angeles", "las-vegas", "monument-valley", "mountains", "new-york"}) {
+        files.push_back("foreground-" + place + ".png");
+        files.push_back("border-" + place + ".png");
+    }
+    return inArtSize(files);
+}
+
+std::vector<std::string> RunAssetList::sheets() {
+    std::vector<std::string> files{"hudlayer.plist", "start_fence.plist", selectedCarKey() + ".plist",
+                                   "ingame.plist",   "ingame2.plist",     "cities.plist"};
+    if (accessory::isOn(accessory::scareMe)) files.insert(files.begin(), "zombie-head.plist");
+    return inArtSize(files);
+}
