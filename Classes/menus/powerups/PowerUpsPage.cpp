@@ -3,9 +3,7 @@
 #include "Classes/core/Art.h"
 #include "Classes/core/SoundManager.h"
 #include "Classes/menus/powerups/PowerUpDialogs.h"
-#if __has_include("Classes/run/LoadingFullLayer.h")
 #include "Classes/run/LoadingFullLayer.h"
-#endif
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -166,7 +164,5 @@ void PowerUpsPage::changeText(Label* label, std::string_view text) {
 
 void PowerUpsPage::playAction() {
     playEffect("selectCar");
-#if __has_include("Classes/run/LoadingFullLayer.h")
     director().replaceScene(LoadingFullLayer::scene());
-#endif
 }
