@@ -1,0 +1,3 @@
+#include "tests/drive/Autopilot.h"
+
+void Autopilot::play() {}

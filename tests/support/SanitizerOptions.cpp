@@ -1,0 +1,14 @@
+// Read by the sanitizers at start-up, when they are built in.
+
+/// The GL driver and the desktop's libraries keep a few allocations for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL\nleak:libgallium\nleak:libLLVM\nleak:libdbus\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
