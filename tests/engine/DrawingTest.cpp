@@ -1,0 +1,185 @@
+#include "engine/graphics/Renderer.h"
+#include "tests/engine/SampleData.h"
+
+using namespace engine;
+
+namespace {
+
+class Drawing : public SampleDataTest {
+protected:
+    struct Probe {
+        int x;
+        int y;
+        Colour colour;
+    };
+
+    void expectPixels(std::initializer_list<Probe> probes, int tolerance = 0) {
+        const Screenshot shot = host->screenshot();
+        for (const auto& [x, y, colour] : probes) {
+            const Colour found = shot.pixel(x, y);
+            const int error = std::max({std::abs(found.red - colour.red), std::abs(found.green - colour.green),
+                                        std::abs(found.blue - colour.blue)});
+            EXPECT_LE(error, tolerance) << "at " << x << ", " << y << " is " << testing::PrintToString(found);
+        }
+    }
+
+    /// A scene of one colour.
+    static Ref<Scene> sceneOf(std::string_view frame) {
+        auto scene = make<Scene>();
+        scene->add(make<Sprite>(frame), {.at = Point{240, 160}, .scale = 40});
+        return scene;
+    }
+};
+
+TEST_F(Drawing, OrdersByZThenByAgeWithNegativeZBehindTheParent) {
+    Scene& scene = startWithSheet();
+    scene.add(make<Sprite>("red"), {.at = Point{50, 50}, .z = 2});
+    scene.add(make<Sprite>("green"), {.at = Point{50, 50}, .z = 1});
+    scene.add(make<Sprite>("red"), {.at = Point{100, 50}});
+    scene.add(make<Sprite>("green"), {.at = Point{100, 50}});
+    scene.add(make<Sprite>("red"), {.at = Point{150, 50}})->add(make<Sprite>("green"), {.at = Point{20, 10}, .z = -1});
+    scene.add(make<Sprite>("red"), {.at = Point{200, 50}, .visible = false})->add(make<Sprite>("green"));
+
+    expectPixels({{50, 50, kRed}, {100, 50, kGreen}, {155, 50, kRed}, {165, 50, kGreen}, {192, 42, kBlack}});
+}
+
+TEST_F(Drawing, ASpriteIsPlacedAndTurnedClockwiseAboutItsAnchor) {
+    startWithSheet().add(make<Sprite>("red"),
+                         {.at = Point{100, 100}, .anchor = Point{0, 0}, .scale = 2, .rotation = 90});
+    expectPixels({{101, 98, kRed}, {138, 61, kRed}, {110, 102, kBlack}, {98, 90, kBlack}, {142, 90, kBlack}});
+}
+
+TEST_F(Drawing, ALayersAnchorIsOnlyItsPivot) {
+    Layer* layer = startWithSheet().add(make<Layer>(), {.at = Point{120, 90}, .scale = 0.5f});
+    layer->init();
+    layer->add(make<Sprite>("red"), {.anchor = Point{0, 0}});
+    expectPixels({{240, 170, kRed}, {249, 179, kRed}, {239, 170, kBlack}, {240, 169, kBlack}, {250, 175, kBlack}});
+}
+
+TEST_F(Drawing, TheCameraShiftsBeforeTheScale) {
+    Layer* layer = startWithSheet().add(make<Layer>(), {.anchor = Point{0.5f, 0}, .scale = 0.5f});
+    layer->init();
+    layer->camera() = {.eye = {1000, 200, 40}, .centre = {1000, 200, 0}};
+    layer->add(make<Sprite>("red"), {.at = Point{1100, 360}, .anchor = Point{0, 0}});
+    // (240 + (1100 - 1000 - 240) / 2, (360 - 200) / 2)
+    expectPixels({{170, 80, kRed}, {179, 89, kRed}, {169, 80, kBlack}, {170, 79, kBlack}, {180, 85, kBlack}});
+}
+
+TEST_F(Drawing, TrimmedAndRotatedFramesComeOutWhole) {
+    Scene& scene = startWithSheet();
+    EXPECT_EQ(scene.add(make<Sprite>("trimmed"), {.at = Point{100, 100}})->contentSize(), (Size{60, 40}));
+    scene.add(make<Sprite>("rotated"), {.at = Point{200, 100}});
+
+    expectPixels({{100, 85, kRed}, {119, 104, kRed}, {99, 95, kBlack}, {110, 105, kBlack}});
+    // Turned back anticlockwise, the sheet's top right is the frame's top left.
+    expectPixels({{185, 105, kGreen}, {215, 105, kWhite}, {185, 95, kRed}, {215, 95, kBlue}, {200, 112, kBlack}});
+}
+
+TEST_F(Drawing, ALabelCoversTheSamePixelsAtBothContentScales) {
+    for (const int scale : {1, 2}) {
+        options.width = 480 * scale;
+        options.height = 320 * scale;
+        Label* label = startEngine().add(make<Label>("RW", "sample.fnt"), {.anchor = Point{0, 0}});
+        EXPECT_EQ(label->contentSize(), (Size{40.0f / scale, 24.0f / scale}));
+        expectPixels({{0, 0, kRed}, {19, 19, kRed}, {39, 19, kWhite}, {40, 10, kBlack}, {10, 20, kBlack}});
+        label->setColour(kGreen);
+        expectPixels({{30, 10, kGreen}});
+    }
+}
+
+TEST_F(Drawing, LabelsBreakWrapKernAndAlign) {
+    Scene& scene = startEngine();
+    EXPECT_EQ(make<Label>("WR", "sample.fnt")->contentSize(), (Size{36, 24}));
+    EXPECT_EQ(make<Label>("R\n\nRR", "sample.fnt")->contentSize(), (Size{40, 72}));
+    EXPECT_EQ(make<Label>("R R R RRRR", "sample.fnt", 60)->contentSize(), (Size{80, 72}));
+
+    scene.add(make<Label>("W\nRRR", "sample.fnt", 0, Align::centre), {.anchor = Point{0, 0}});
+    scene.add(make<Label>("W\nRRR", "sample.fnt", 0, Align::right), {.at = Point{100, 0}, .anchor = Point{0, 0}});
+    expectPixels({{10, 34, kBlack}, {30, 34, kWhite}, {50, 34, kBlack}, {130, 34, kBlack}, {150, 34, kWhite}});
+}
+
+TEST_F(Drawing, AProgressBarUncoversItsFrameFromTheMidpoint) {
+    Scene& scene = startWithSheet();
+    ProgressBar* bar = scene.add(make<ProgressBar>("rotated", Point{0, 0}, Point{1, 0}), {.at = Point{200, 100}});
+    bar->setPercentage(25);
+    expectPixels({{189, 105, kGreen}, {189, 95, kRed}, {190, 105, kBlack}});
+    bar->setPercentage(280);
+    expectPixels({{219, 105, kWhite}, {220, 105, kBlack}});
+}
+
+TEST_F(Drawing, AFadeGoesThroughBlackAndACrossFadeMixes) {
+    startWithSheet();
+    director().replaceScene(sceneOf("red"));
+    host->frame();
+
+    director().replaceScene(sceneOf("green"), Transition::fade(2));
+    for (const Colour expected : {Colour{128, 0, 0}, kBlack, Colour{0, 128, 0}, kGreen}) {
+        host->wait(0.5);
+        expectPixels({{5, 5, expected}}, 2);
+    }
+    EXPECT_FALSE(director().isInTransition());
+
+    director().runningScene()->add(make<Sprite>("red"), {.at = Point{100, 20}});
+    director().replaceScene(sceneOf("red"), Transition::crossFade(1));
+    host->wait(0.25);
+    expectPixels({{100, 300, {64, 191, 0}}, {100, 20, kRed}}, 2);
+}
+
+TEST_F(Drawing, AThousandSpritesOfOneSheetAreOneDrawCall) {
+    Scene& scene = startWithSheet();
+    for (int i = 0; i < 1000; ++i) scene.add(make<Sprite>(i % 2 ? "red" : "green"), {.at = Point{i * 0.4f, 100}});
+    host->draw();
+    EXPECT_EQ(renderer().drawCalls(), 1);
+}
+
+TEST_F(Drawing, BarsBesideTheGameAreaStayBlack) {
+    startWithSheet().add(make<Sprite>("red"), {.scale = 4});
+    renderer().setClearColour(0, 0, 1);
+    renderer().setSurface({480, 320}, {120, 80, 240, 160});
+    expectPixels({{119, 85, kBlack}, {120, 85, kRed}, {359, 239, kBlue}, {360, 200, kBlack}});
+}
+
+using Caches = Drawing;
+
+TEST_F(Caches, TheSheetLoadedLastWinsAndUnloadingLeavesTheOthers) {
+    writeSheet("other.plist", {{"red", entry("{{2,2},{8,8}}", "{0,0}", "{8,8}")}});
+    startWithSheet();
+    frames().loadSheet("other.plist");
+    EXPECT_EQ(frames().find("red")->size.width, 8);
+    frames().unloadSheet("sample.plist");
+    EXPECT_EQ(frames().find("red")->size.width, 8);
+    EXPECT_FALSE(frames().contains("green"));
+}
+
+TEST_F(Caches, ASpriteKeepsWhatTheCachesDrop) {
+    startWithSheet().add(make<Sprite>("red"), {.at = Point{50, 50}});
+    frames().unloadSheet("sample.plist");
+    textures().remove("sample.png");
+    expectPixels({{50, 50, kRed}});
+}
+
+TEST_F(Caches, ABadFileIsReportedOnceAndDrawsNothing) {
+    std::filesystem::copy(options.data / "sample.png", options.data / "cut.png");
+    std::filesystem::resize_file(options.data / "cut.png", 60);
+    writeFile("cut.plist", "<plist><dict><key>frames</key><dict><key>a</key>");
+    writeSheet("garbled.plist", {{"a", entry("{{2,x},{8,8}}")}});
+    writeFile("cut.fnt", "common lineHeight=24\npage id=0 file=\"sample.png\"\nchar id=82 x=2 y");
+    Scene& scene = startEngine();
+
+    for (int round = 0; round < 2; ++round) {
+        for (const char* file : {"cut.png", "absent.png", "../sample.png"})
+            scene.add(make<Sprite>(textures().load(file)));
+        for (const char* file : {"cut.plist", "garbled.plist", "absent.plist"}) frames().loadSheet(file);
+        for (const char* file : {"cut.fnt", "absent.fnt"}) scene.add(make<Label>("RR", file));
+        scene.add(make<Sprite>("no such frame"));
+    }
+
+    for (const char* name : {"cut.png: ", "absent.png: ", "../sample.png: ", "cut.plist: ", "garbled.plist: ",
+                             "absent.plist: ", "cut.fnt: ", "absent.fnt: ", "no such frame: "}) {
+        EXPECT_EQ(logged(name), 1) << name;
+    }
+    EXPECT_EQ(dataFiles().missingCount(), 5);
+    expectPixels({{0, 0, kBlack}});
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <functional>
+
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// Writes down what it hears, and does `react` on every kind of call-back.
+struct Listener : Layer {
+    explicit Listener(std::string& events) : heard(events) {
+        setTouchEnabled(true);
+        setBackKeyEnabled(true);
+    }
+    ~Listener() override { notifications().stopObserving(this, "ping"); }
+
+    void hear(char event) {
+        if (react) react(*this);
+        heard += event;
+    }
+
+    void touchesBegan(Touches) override { hear('b'); }
+    void touchesMoved(Touches) override { hear('m'); }
+    void touchesEnded(Touches) override { hear('e'); }
+    void touchesCancelled(Touches) override { hear('c'); }
+    void backKeyPressed() override { hear('k'); }
+    void timer() { hear('t'); }
+
+    std::string& heard;
+    std::function<void(Listener&)> react;
+};
+
+using Touching = GameTest;
+
+TEST_F(Touching, ALayerGetsMovesAndEndsOnlyOfTouchesThatItSawBegin) {
+    Scene& scene = startEngine();
+    std::string page;
+    std::string dialog;
+    Listener* opener = scene.add(make<Listener>(page));
+    opener->react = [&](Listener& self) {
+        if (self.children().empty()) self.add(make<Listener>(dialog));
+    };
+
+    drag({10, 10}, {20, 20}, 1);
+    EXPECT_EQ(page, "bme");
+    EXPECT_EQ(dialog, "");
+
+    host->down(1, {10, 10});
+    host->enterBackground();
+    host->up(1);
+    EXPECT_EQ(dialog, "bc");
+}
+
+TEST_F(Touching, TouchesAndTheBackKeyAreOffDuringATransition) {
+    startEngine();
+    std::string heard;
+    director().replaceScene(sceneWith(make<Listener>(heard)), Transition::fade(1));
+    host->frame();
+    host->back();
+    host->down(0, {10, 10});
+    host->wait(1);
+    host->up(0);
+    EXPECT_EQ(heard, "");
+    host->back();
+    EXPECT_EQ(heard, "k");
+}
+
+using Lifetime = GameTest;
+
+// Each listener uses its own fields after the removal, so the sanitizers see any early release.
+TEST_F(Lifetime, ANodeMayRemoveItselfOrItsParentInAnyCallBack) {
+    const std::vector<std::function<void(Listener*)>> triggers{
+        [this](Listener*) {
+            host->tap({10, 10});
+        },
+        [this](Listener*) { host->back(); },
+        [](Listener* node) { node->schedule(&Listener::timer); },
+        [](Listener* node) { node->run(act::forever(act::call([node] { node->hear('a'); }))); },
+        [](Listener* node) { node->add(make<Node>())->run(act::call([node] { node->hear('a'); })); },
+        [](Listener* node) {
+            notifications().observe(node, "ping", [node](Object*) { node->hear('n'); });
+            notifications().post("ping");
+            notifications().post("ping");
+        },
+    };
+    Scene& scene = startEngine();
+    const int objects = Object::liveCount();
+
+    for (const bool removesParent : {false, true}) {
+        for (const auto& trigger : triggers) {
+            std::string heard;
+            Listener* node = scene.add(make<Node>())->add(make<Listener>(heard));
+            node->react = [removesParent](Listener& self) {
+                (removesParent ? self.parent() : &self)->removeFromParent();
+            };
+            trigger(node);
+            host->wait(0.1);
+
+            EXPECT_EQ(heard.size(), 1u) << heard;
+            scene.removeAllChildren();
+            EXPECT_EQ(Object::liveCount(), objects);
+        }
+    }
+}
+
+}  // namespace
