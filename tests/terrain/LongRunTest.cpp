@@ -1,0 +1,107 @@
+#include <map>
+#include <set>
+
+#include "tests/terrain/TerrainFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kRunLength = 30'000 * PTM_RATIO;
+/// Long enough to fill the vertex buffers, and short enough for the bridges to begin repeating.
+constexpr float kCityLength = 45'000;
+
+constexpr std::array kCities{"los-angeles", "monument-valley", "las-vegas", "monument-valley",
+                             "mountains",   "new-york",        "mountains", "monument-valley"};
+const std::vector<int> kGapsOfEachBridge{1, 2, 1, 2, 2, 3, 4, 4, 5, 3, 5, 4, 5, 8, 7, 5, 4, 5, 8, 7, 5};
+
+class LongRun : public TerrainFixture, public testing::WithParamInterface<unsigned> {
+protected:
+    /// Drives on a frame at a time, looking at the window in each.
+    void driveWatchingTo(float x) {
+        while (carX() < x && !HasFailure()) {
+            const int verticesBefore = terrain->getVertexCount();
+            driveOneFrame();
+            const int vertices = terrain->getVertexCount();
+            if (vertices < verticesBefore && !terrain->visibleGround().empty()) ++compactions;
+            ASSERT_LE(vertices, Terrain::kMaxVertices);
+        }
+    }
+
+    void crossBridge() {
+        const std::size_t fixturesBefore = groundFixtures().size();
+        terrain->transitionTerrain();
+        const Point deckEnd = lastTerrainEnd;
+        gaps.push_back(static_cast<int>(std::ranges::count(groundSpans(fixturesBefore), true, &Span::isGap)));
+
+        driveWatchingTo(deckEnd.x - 1000);
+        ASSERT_FALSE(terrain->visibleGround().empty());
+        EXPECT_THAT(terrain->visibleGround().front(), IsNear(deckEnd + Point{-700, -550}));
+        driveWatchingTo(deckEnd.x);
+    }
+
+    /// Soil from the surface down to below the view, wherever the camera can see.
+    void expectGroundFillsTheView() {
+        std::vector<Point> surface;
+        for (const Point vertex : terrain->visibleGround()) {
+            if (vertex.y != layer->camera().eye.y - 90) surface.push_back(vertex);
+        }
+        ASSERT_NEAR(2.0 * surface.size(), terrain->visibleGround().size(), 2);
+        EXPECT_LT(surface.front().x, carX() - 840);
+        EXPECT_GT(surface.back().x, carX() + 1320);
+        // A ray through a corner can miss both of its edges.
+        for (const Point vertex : surface) ASSERT_NEAR(vertex.y, groundHeightAt(vertex.x - 0.5f), 1) << vertex.x;
+    }
+
+    void expectEveryObjectInOnePlace() {
+        std::multiset<b2Body*> listed;
+        for (const BoxedValues* list : {&terrain->getZombiePool(), &terrain->getZombieActive()}) {
+            for (const BoxedValue* zombie : *list) listed.insert(zombie->Getb2Body());
+        }
+        const auto zombies = bodies(ObjectTag::zombie);
+        EXPECT_EQ(listed, std::multiset<b2Body*>(zombies.begin(), zombies.end()));
+        EXPECT_EQ(terrain->idleCoinCount() + std::ssize(shownCoins()), 170);
+        EXPECT_LE(terrain->idleMineCount() + countAhead(ObjectTag::dynamite), 10);
+    }
+
+    long countAhead(int tag) {
+        return std::ranges::count_if(bodies(tag), [](b2Body* body) { return body->GetPosition().x > carPositionX; });
+    }
+
+    std::vector<int> gaps;
+    int compactions = 0;
+};
+
+TEST_P(LongRun, ThirtyKilometresStayWholeAndInhabited) {
+    startTerrain(GetParam());
+    std::map<int, float> lastSeen;
+    for (std::size_t city = 0; carX() < kRunLength && !HasFailure(); ++city) {
+        SCOPED_TRACE(testing::Message() << "city " << city);
+        const std::string soil = artName(fmt::format("foreground-{}.png", kCities[city % kCities.size()]));
+        const float cityEnd = std::min((city + 1) * kCityLength, kRunLength);
+        driveWatchingTo(carX() + 1600);
+        while (carX() < cityEnd && !HasFailure()) {
+            driveWatchingTo(carX() + 1500);
+            EXPECT_EQ(terrain->getGroundTexture(), textures().find(soil).get());
+            expectGroundFillsTheView();
+            expectEveryObjectInOnePlace();
+            for (const int tag : {ObjectTag::zombie, ObjectTag::dynamite}) {
+                if (countAhead(tag) > 0) lastSeen[tag] = distance_;
+            }
+            if (!shownCoins().empty()) lastSeen[ObjectTag::coin] = distance_;
+        }
+        if (cityEnd < kRunLength) crossBridge();
+    }
+
+    EXPECT_TRUE(groundIsJoined());
+    EXPECT_EQ(gaps, kGapsOfEachBridge);
+    EXPECT_GT(compactions, 0);
+    for (const int tag : {ObjectTag::zombie, ObjectTag::dynamite, ObjectTag::coin}) {
+        EXPECT_GT(lastSeen[tag], 29'500) << tag;
+    }
+    EXPECT_LT(descendants(*terrain).size(), 260u) << "old bridges are taken down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongRun, testing::Values(1u, 22u, 333u));
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "tests/terrain/TerrainFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Objects : public TerrainFixture {
+protected:
+    /// Brings the ground up to x into the window, with the car left at the start so that nothing is taken back.
+    void revealUpTo(float x) {
+        terrain->setOffSetX(x - 2300);
+        terrain->calculateTerrainDraw();
+    }
+
+    std::vector<b2Body*> placed(int tag) {
+        auto found = bodies(tag);
+        std::erase_if(found, [](const b2Body* body) { return body->GetPosition().x < -900; });
+        return found;
+    }
+
+    PickUp& fuelCan() { return static_cast<PickUp&>(*terrain->childWithTag(ObjectTag::fuelCan)->userData()); }
+};
+
+TEST_F(Objects, ComeToRestOnTheGroundWhileTheFuelCanFloats) {
+    startTerrain();
+    terrain->addStreightTerrain(lastTerrainEnd, 1, {}, {.mines = 2});
+    terrain->addStreightTerrain(lastTerrainEnd, 3, {}, {.cars = 1});
+    terrain->addStreightTerrain(lastTerrainEnd, 3, {}, {});
+    const float edge = lastTerrainEnd.x;
+    // Nearer to the last pattern than any on the bridge may be, so the road blocks get the fourth roll.
+    terrain->placeHighCoins({edge + 5000, 0});
+    seedSoThat([] {
+        for (int pattern = 0; pattern < 3; ++pattern) std::rand();
+        return std::rand() % 3 == 2;
+    });
+    terrain->transitionTerrain();
+    revealUpTo(edge);
+    for (int frame = 0; frame < 180; ++frame) stepPhysics();
+
+    struct Case {
+        int tag;
+        std::size_t count;
+        float height;
+    };
+    for (const Case& test : {Case{ObjectTag::zombie, 3, 1.46f}, Case{ObjectTag::dynamite, 2, 0.9f},
+                             Case{ObjectTag::explodingCar, 1, 0.75f}, Case{ObjectTag::roadBlock, 2, 0.6f}}) {
+        SCOPED_TRACE(test.tag);
+        EXPECT_GE(placed(test.tag).size(), test.count);
+        for (b2Body* body : placed(test.tag)) {
+            EXPECT_NEAR(body->GetPosition().y, test.height, 0.03);
+            EXPECT_TRUE(nodeOf(*body)->isVisible());
+        }
+    }
+    ASSERT_EQ(placed(ObjectTag::fuelCan).size(), 1u);
+    EXPECT_GE(placed(ObjectTag::fuelCan).front()->GetPosition().y, 4);
+}
+
+TEST_F(Objects, TheBridgesFuelCanIsBusyUntilItIsCollected) {
+    startTerrain();
+    const float firstGap = lastTerrainEnd.x + 80 + 9 * 130;
+    terrain->transitionTerrain();
+    terrain->calculateTerrainDraw();
+    ASSERT_TRUE(fuelCan().getIsBusy());
+    EXPECT_NEAR(fuelCan().getPosition().x, firstGap + 250, 0.01);
+
+    const std::size_t nodes = terrain->children().size();
+    fuelCan().collect();
+    fuelCan().setPosition(kParkingPlace, 0);
+    EXPECT_FALSE(fuelCan().getIsBusy());
+    EXPECT_FALSE(terrain->childWithTag(ObjectTag::fuelCan)->isVisible());
+    EXPECT_EQ(terrain->children().size(), nodes + 1);
+    host->wait(0.5);
+    EXPECT_EQ(terrain->children().size(), nodes);
+}
+
+TEST_F(Objects, AnEmptyPoolPlacesNothingMore) {
+    startTerrain();
+    for (int piece = 0; piece < 4; ++piece) terrain->addStreightTerrain(lastTerrainEnd, 1, {}, {.zombies = 6});
+    revealUpTo(lastTerrainEnd.x - 150);
+
+    EXPECT_TRUE(terrain->getZombiePool().empty());
+    EXPECT_EQ(terrain->getZombieActive().size(), 10u);
+    EXPECT_EQ(logged("effect android_effect/zombie-"), 1) << "one voice at a time";
+}
+
+TEST_F(Objects, APowerUpMakesItsOwnPickUpFiveTimesAsLikely) {
+    struct Case {
+        PowerUpId equipped;
+        int roll;
+        bool appears;
+    };
+    for (const Case& test : {Case{PowerUpId::none, 3, true}, Case{PowerUpId::lightning, 4, false},
+                             Case{PowerUpId::fuel, 20, true}, Case{PowerUpId::fuel, 21, false}}) {
+        settings().setInt(kPowerUpSlots[2].id, static_cast<int>(test.equipped));
+        startTerrain();
+        ASSERT_FALSE(fuelCan().getIsBusy());
+        seedSoThat([&] { return std::rand() % 6 == 1 && std::rand() % 2 == 1 && std::rand() % 100 == test.roll; });
+        terrain->addStreightTerrain(lastTerrainEnd, 3, {}, {.pickUp = true});
+        revealUpTo(lastTerrainEnd.x - 200);
+        EXPECT_EQ(fuelCan().getIsBusy(), test.appears) << test.roll;
+    }
+}
+
+class Effects : public TerrainFixture {
+protected:
+    void SetUp() override { startTerrain(); }
+
+    std::string amountsShown() const {
+        std::string texts;
+        for (const Node* child : terrain->children()) {
+            if (const auto* label = dynamic_cast<const Label*>(child)) texts += label->text();
+        }
+        return texts;
+    }
+};
+
+TEST_F(Effects, EachFlipOfAJumpPaysMoreOnAHigherNote) {
+    for (int flip = 0; flip < 6; ++flip) terrain->backFlip({});
+
+    EXPECT_EQ(currentCoins, 210);
+    EXPECT_EQ(amountsShown(), "x10x20x30x40x50x60");
+    EXPECT_EQ(played("NOTE_A"), 1);
+    EXPECT_EQ(played("NOTE_E"), 2);
+}
+
+TEST_F(Effects, OnlyAFastFallOntoAZombieShowsTheDoubleReward) {
+    for (const auto& [grounded, velocity] : {std::pair{true, -5.f}, {false, -1.9f}, {false, -2.f}}) {
+        isGrounded = grounded;
+        carVelocityY = velocity;
+        terrain->zombieExplode({});
+    }
+    EXPECT_EQ(amountsShown(), "x5x5x10");
+    EXPECT_EQ(currentCoins, 0);
+}
+
+TEST_F(Effects, RewardsRideWithTheCarAndKeepTheirSizeOnScreen) {
+    layer->setScale(0.5f);
+    terrain->backFlip({0, 50});
+    for (int frame = 0; frame < 3; ++frame) terrain->picukpObjects({1000, 0});
+
+    const Node* icon = terrain->childWithTag(ObjectTag::flipIcon);
+    const Node* label = terrain->childWithTag(ObjectTag::flipLabel);
+    EXPECT_THAT(icon->position(), IsNear({992, 51.2f}));
+    EXPECT_THAT(label->position(), IsNear({1056, 50.6f}));
+    EXPECT_FLOAT_EQ(icon->scale(), 1.6f);
+    EXPECT_FLOAT_EQ(label->scale(), 2);
+}
+
+TEST_F(Effects, ABoltReachesItsZombieAndEveryEffectClearsItselfAway) {
+    const std::size_t before = descendants(*terrain).size();
+    terrain->zapperAnimation({0, 0}, {0, 100});
+    const Sprite* bolt = terrain->getLightnings().at(0);
+    EXPECT_NEAR(bolt->rotation(), -90, 0.01);
+    EXPECT_NEAR(bolt->scaleX() * bolt->contentSize().width, 100, 0.01);
+
+    terrain->zombieExplode({});
+    terrain->carExplodeMethod({});
+    terrain->dynamiteBoomMethod({});
+    terrain->destroyRoadBlock({}, ObjectTag::roadBlock);
+    terrain->destroyRoadBlock({}, ObjectTag::zombie);
+    EXPECT_EQ(descendants(*terrain).size(), before + 10);
+
+    host->wait(2);
+    EXPECT_EQ(descendants(*terrain).size(), before);
+    EXPECT_TRUE(terrain->getLightnings().empty());
+}
+
+}  // namespace
