@@ -14,6 +14,9 @@
 #include "Classes/menus/powerups/PowerUpsPage.h"
 #include "Classes/menus/settings/SettingsMenu.h"
 #include "Classes/menus/shop/Shop.h"
+#include "Classes/spin/CoinsPurchase.h"
+#include "Classes/spin/DailySpin.h"
+#include "Classes/spin/GetSpinsLayer.h"
 #include "engine/audio/Audio.h"
 
 using namespace engine;
@@ -134,10 +137,19 @@ void MenuLayer::addPage(PageId page, PageId caller) {
         case pageShop:
             add(buildPage<Shop>(caller), {.z = kPageZ});
             break;
+        case pageCoinsPurchase:
+            add(buildPage<CoinsPurchase>(caller), {.z = kPageZ});
+            break;
         case pagePowerUps:
             add(buildPage<PowerUpsPage>(caller), {.z = kPageZ});
             break;
-        default:
+        case pageDailySpin:
+            add(buildPage<DailySpin>(caller), {.z = kPageZ});
+            break;
+        case pageGetSpins:
+            add(buildPage<GetSpinsLayer>(caller), {.z = kPageZ});
+            break;
+        case pageNone:
             break;
     }
 }

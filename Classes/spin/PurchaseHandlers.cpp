@@ -4,6 +4,7 @@
 
 #include "Classes/core/Boxes.h"
 #include "Classes/core/StoredSettings.h"
+#include "Classes/spin/CoinsPurchase.h"
 #include "engine/base/Log.h"
 #include "engine/base/Notifications.h"
 #include "platform/PurchaseService.h"
@@ -41,4 +42,10 @@ void KRVEventHandler::onItemPurchased(PurchasableItem& item) {
         stored::add(stored::boughtSpins, spins);
     }
     settings().flush();
+    notifications().post(kPurchaseCredited);
+}
+
+void CPEventHandler::onItemPurchased(PurchasableItem& item) {
+    LoggingEventHandler::onItemPurchased(item);
+    page->updateTotalCoins();
 }

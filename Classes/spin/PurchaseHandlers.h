@@ -5,6 +5,11 @@
 
 #include "platform/PurchaseEventHandler.h"
 
+class CoinsPurchase;
+
+/// The notification that a purchase has been added to the stored coins or spins.
+inline constexpr std::string_view kPurchaseCredited = "purchaseCredited";
+
 /// What "onGoodBalanceChanged" carries: the good, then its new balance as a BoxedNumber.
 struct GoodBalance : engine::Object {
     std::vector<engine::Ref<engine::Object>> elements;
@@ -54,4 +59,24 @@ public:
     KRVEventHandler() : LoggingEventHandler("KRVEventHandler >>>") {}
 
     void onItemPurchased(platform::PurchasableItem& item) override;
+};
+
+/// The coin-pack page's handler: it has the page show the balance that a purchase has raised.
+class CPEventHandler : public LoggingEventHandler {
+public:
+    /// The page owns the handler, not the other way round.
+    static engine::Ref<CPEventHandler> create(CoinsPurchase* page) { return engine::make<CPEventHandler>(page); }
+    explicit CPEventHandler(CoinsPurchase* coinPage) : LoggingEventHandler("CPEventHandler >>>"), page(coinPage) {}
+
+    void onItemPurchased(platform::PurchasableItem& item) override;
+
+private:
+    CoinsPurchase* page;
+};
+
+/// The spin-pack page's handler. That page shows no count of spins, so there is nothing to bring up to date.
+class SpinEventHandler : public LoggingEventHandler {
+public:
+    static engine::Ref<SpinEventHandler> create() { return engine::make<SpinEventHandler>(); }
+    SpinEventHandler() : LoggingEventHandler("SpinEventHandler >>>") {}
 };

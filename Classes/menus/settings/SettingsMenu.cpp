@@ -4,6 +4,7 @@
 #include "Classes/core/ResourceManager.h"
 #include "Classes/core/SoundManager.h"
 #include "Classes/menus/common/Widgets.h"
+#include "Classes/spin/Reminders.h"
 #include "engine/audio/Audio.h"
 
 using namespace engine;
@@ -107,6 +108,11 @@ void SettingsMenu::CheckBox::toggle() {
     playClick();
     button->setIsSelected(!button->isSelected);
     settings().setBool(key, button->isSelected);
+}
+
+void SettingsMenu::doNotifications() {
+    notificationsBox.toggle();
+    if (!remindersWanted()) cancelReminders();
 }
 
 void SettingsMenu::showSteering(ControlMethod method) {

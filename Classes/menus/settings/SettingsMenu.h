@@ -40,7 +40,7 @@ private:
     void chooseSteering(ControlMethod method);
     void doShowtutorials() { tutorialsBox.toggle(); }
     void doAutoPowerUp() { renewalBox.toggle(); }
-    void doNotifications() { notificationsBox.toggle(); }
+    void doNotifications();
     void goBack();
     void goToCoins() { leaveFor(pageCoinsPurchase, pageSettings); }
     void dealloc();
