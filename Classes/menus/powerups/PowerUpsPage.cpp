@@ -93,11 +93,20 @@ void PowerUpsPage::touchesBegan(Touches touches) {
             playButton->selectandRunActionWithTarget(this, &PowerUpsPage::playAction);
         }
         if (coinsButton->pictureBox().contains(point)) coinsButton->wobleWithTarget(this, &PowerUpsPage::goToCoins);
-        for (PowerUp* slot : slots) {
-            if (!slot->isEmpty() && slot->contains(point)) tapSlot(slot);
-        }
+        if (PowerUp* slot = occupiedSlotAt(point)) tapSlot(slot);
         scroller.armTap();
     }
+}
+
+PowerUp* PowerUpsPage::occupiedSlotAt(Point point) const {
+    // Neighbours' touch rectangles overlap, and one tap must not sell two power-ups.
+    const auto distanceTo = [point](const PowerUp* slot) { return (slot->position() - point).length(); };
+    PowerUp* nearest = nullptr;
+    for (PowerUp* slot : slots) {
+        if (slot->isEmpty() || !slot->contains(point)) continue;
+        if (!nearest || distanceTo(slot) < distanceTo(nearest)) nearest = slot;
+    }
+    return nearest;
 }
 
 void PowerUpsPage::touchesMoved(Touches touches) {
