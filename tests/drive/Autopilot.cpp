@@ -1,3 +1,232 @@
 #include "tests/drive/Autopilot.h"
 
-void Autopilot::play() {}
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "Classes/core/ObjectTag.h"
+#include "Classes/core/Physics.h"
+#include "Classes/core/RunState.h"
+#include "Classes/core/StoredSettings.h"
+#include "Classes/play/Car.h"
+#include "Classes/run/TutorialPanel.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+
+// Clear of the fingers that scripts use.
+constexpr int kSteeringFinger = 100;
+constexpr int kGestureFinger = 101;
+
+constexpr Point kLeftButton{60, 60};
+constexpr Point kRightButton{420, 60};
+constexpr Point kMiddle{240, 200};
+constexpr Point kUp{0, 80};
+constexpr Point kDown{0, -80};
+
+// Metres, seconds and radians.
+constexpr float kRideHeight = 2;
+constexpr float kSpinPerRadian = 6;
+constexpr float kFastestSpin = 4;
+constexpr float kSpinSlack = 0.5f;
+constexpr float kTiltPerSpin = -0.1f;  // in g
+constexpr float kClearRunForAHop = 80;
+constexpr float kRoomToLand = 8;
+
+struct Ground {
+    b2Vec2 point;
+    float slope;
+    bool isGap;
+};
+
+/// The nearest ground or gap on a line.
+std::optional<Ground> groundBetween(const b2Body& chassis, const b2Vec2& from, const b2Vec2& to) {
+    struct Nearest : b2RayCastCallback {
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+            if (fixture->GetBody()->GetType() != b2_staticBody) return -1;
+            ground = {point, std::atan2(-normal.x, normal.y), codeOf(*fixture) == ObjectTag::bridgeGap};
+            return fraction;
+        }
+        std::optional<Ground> ground;
+    } nearest;
+    if (b2DistanceSquared(from, to) > 0) chassis.GetWorld()->RayCast(&nearest, from, to);
+    return nearest.ground;
+}
+
+std::optional<Ground> groundAhead(const b2Body& chassis, float metres) {
+    const b2Vec2 place = chassis.GetPosition() + b2Vec2{metres, 0};
+    return groundBetween(chassis, place + b2Vec2{0, 100}, place - b2Vec2{0, 500});
+}
+
+/// How far ahead the next gap begins; `reach` when none is nearer.
+float runToGap(const b2Body& chassis, float reach) {
+    for (float metres = 0; metres < reach; ++metres) {
+        const auto ground = groundAhead(chassis, metres);
+        if (ground && ground->isGap) return metres;
+    }
+    return reach;
+}
+
+/// Where the wheels will come down if nothing is done.
+std::optional<Ground> landingPlace(const b2Body& chassis) {
+    constexpr float kStep = 0.1f;
+    constexpr int kSteps = 60;
+    b2Vec2 place = chassis.GetPosition();
+    b2Vec2 velocity = chassis.GetLinearVelocity();
+    const auto below = groundAhead(chassis, 0);
+    if (isGrounded || (below && place.y - below->point.y <= kRideHeight)) return below;
+
+    place.y -= kRideHeight;
+    for (int step = 0; step < kSteps; ++step) {
+        velocity += kStep * chassis.GetWorld()->GetGravity();
+        const b2Vec2 next = place + kStep * velocity;
+        if (const auto ground = groundBetween(chassis, place, next)) return ground;
+        place = next;
+    }
+    return below;
+}
+
+/// The shorter turn from one angle to another.
+float turnBetween(float from, float to) {
+    return std::remainder(to - from, 2 * b2_pi);
+}
+
+bool shouldJump(const Car& car) {
+    const float run = runToGap(*car.theCar(), kClearRunForAHop);
+    if (isJumping) return false;
+    // A level landing from a hop earns nitro, which spares the fuel.
+    return run < 1 || (isGrounded && !nosStarted && run == kClearRunForAHop && car.getSpeed() > 15);
+}
+
+/// A flight that would end in a gap is cut short on the last firm ground before it.
+bool shouldDive(const Car& car, const Ground& landing) {
+    if (isGrounded || !landing.isGap) return false;
+    const float flight = landing.point.x - car.getVectorPosition().x;
+    const float run = runToGap(*car.theCar(), flight);
+    return run > kRoomToLand && run < flight && run < 3 * kRoomToLand;
+}
+
+/// The chassis and the wheels on it.
+std::vector<b2Body*> partsOf(b2Body& chassis) {
+    std::vector<b2Body*> parts{&chassis};
+    for (b2JointEdge* edge = chassis.GetJointList(); edge; edge = edge->next) parts.push_back(edge->other);
+    return parts;
+}
+
+void setRoofFragile(b2Body& chassis, bool fragile) {
+    for (b2Fixture* fixture = chassis.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        b2Filter filter = fixture->GetFilterData();
+        const uint16 mask = fragile ? b2Filter{}.maskBits : 0;
+        if (codeOf(*fixture) != ObjectTag::roofSensor || filter.maskBits == mask) continue;
+        filter.maskBits = mask;
+        fixture->SetFilterData(filter);
+    }
+}
+
+/// Fills the tank, bounces the car off gaps and puts it back on its wheels.
+void rescue(b2Body& chassis) {
+    constexpr float kSafeHeight = 4;
+    constexpr float kBounce = 8;
+    carLife = 100;
+    const auto ground = groundAhead(chassis, 0);
+    if (!ground || chassis.GetPosition().y - ground->point.y > kSafeHeight) return;
+
+    const bool toppled = std::abs(turnBetween(chassis.GetAngle(), ground->slope)) > b2_pi / 2;
+    if (!toppled && !ground->isGap) return;
+    const b2Transform old = chassis.GetTransform();
+    const b2Transform saved{ground->point + b2Vec2{0, kSafeHeight}, b2Rot{ground->slope}};
+    for (b2Body* part : partsOf(chassis)) {
+        part->SetTransform(b2Mul(saved, b2MulT(old, part->GetPosition())), ground->slope);
+        part->SetLinearVelocity({part->GetLinearVelocity().x, kBounce});
+        part->SetAngularVelocity(0);
+    }
+    swipeDown = false;
+}
+
+Node* playContainer() {
+    const Scene* scene = director().runningScene();
+    return scene && !scene->children().empty() ? scene->children().front().get() : nullptr;
+}
+
+Car* carIn(Node* node) {
+    for (const int tag : {ObjectTag::gameLayer, ObjectTag::terrain, ObjectTag::car}) {
+        if (node) node = node->childWithTag(tag);
+    }
+    return dynamic_cast<Car*>(node);
+}
+
+bool showsTutorialPanel(const Node& container) {
+    return std::ranges::any_of(container.children(), [](Node* child) { return dynamic_cast<TutorialPanel*>(child); });
+}
+
+}  // namespace
+
+void Autopilot::setMode(Mode wanted) {
+    if (mode != Mode::off) letGo();
+    mode = wanted;
+    if (const Car* car = carIn(playContainer()); car && car->theCar()) setRoofFragile(*car->theCar(), true);
+}
+
+void Autopilot::play() {
+    if (mode == Mode::off) return;
+    Node* container = playContainer();
+    const Car* car = carIn(container);
+    if (!car || !car->theCar() || isGameStarting || isPaused || gameEnd) {
+        letGo();
+        if (car && showsTutorialPanel(*container)) {
+            input().fingerDown(kGestureFinger, kMiddle);
+            input().fingerUp(kGestureFinger);
+        }
+        return;
+    }
+
+    b2Body& chassis = *car->theCar();
+    if (mode == Mode::endless) {
+        setRoofFragile(chassis, false);
+        rescue(chassis);
+    }
+    const auto landing = landingPlace(chassis);
+    steer(*car, landing ? landing->slope : 0);
+
+    // Lifting the finger takes a jump back, so a swipe lasts a frame.
+    if (std::exchange(swiping, false)) input().fingerUp(kGestureFinger);
+    if (shouldJump(*car)) {
+        swipe(kUp);
+    } else if (landing && shouldDive(*car, *landing)) {
+        swipe(kDown);
+    }
+}
+
+void Autopilot::steer(const Car& car, float angle) {
+    const float spin = std::clamp(turnBetween(car.getAngle(), angle) * kSpinPerRadian, -kFastestSpin, kFastestSpin);
+    if (storedControlMethod() == ControlMethod::tilt) {
+        input().setAcceleration({.x = spin * kTiltPerSpin});
+        return;
+    }
+    const float missing = spin - car.getAngularSpeed();
+    hold(missing > kSpinSlack ? Hold::left : missing < -kSpinSlack ? Hold::right : Hold::none);
+}
+
+void Autopilot::hold(Hold side) {
+    if (side == held) return;
+    held = side;
+    input().fingerUp(kSteeringFinger);
+    if (side != Hold::none) input().fingerDown(kSteeringFinger, side == Hold::left ? kLeftButton : kRightButton);
+}
+
+void Autopilot::swipe(Point way) {
+    input().fingerDown(kGestureFinger, kMiddle);
+    input().fingerMoved(kGestureFinger, kMiddle + way);
+    swiping = true;
+}
+
+void Autopilot::letGo() {
+    hold(Hold::none);
+    if (std::exchange(swiping, false)) input().fingerUp(kGestureFinger);
+    input().setAcceleration({});
+}
