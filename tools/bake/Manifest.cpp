@@ -1,25 +1,16 @@
 #include "bake/Manifest.h"
 
 #include <algorithm>
-#include <iomanip>
 #include <sstream>
 
 #include "bake/Drawing.h"
 #include "bake/Font.h"
 #include "bake/Sheet.h"
 #include "bake/Text.h"
+#include "bake/sound/Score.h"
 
 namespace bake {
 namespace {
-
-using Words = std::vector<std::string>;
-
-Words wordsOf(const std::string& line) {
-    Words words;
-    std::istringstream stream(line);
-    for (std::string word; stream >> std::quoted(word) && !word.starts_with('#');) words.push_back(word);
-    return words;
-}
 
 /// "08..10" gives 08, 09 and 10; "a,b" gives a and b.
 Words itemsOf(const std::string& braces) {
@@ -108,6 +99,8 @@ private:
         if (keyword == "picture") return loosePictureJob(file);
         if (keyword == "font") return fontJob(file.name, file.source);
         if (keyword == "map") return mapJob(file.name, file.source);
+        if (keyword == "effect") return effectJob(file.name, file.source);
+        if (keyword == "music") return musicJob(file.name, file.source);
         throw Fault("unknown keyword \"{}\" (frames are indented)", keyword);
     }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iomanip>
+#include <sstream>
 
 namespace bake {
 
@@ -17,6 +19,13 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
         start = end + 1;
     }
     return pieces;
+}
+
+Words wordsOf(const std::string& line) {
+    Words words;
+    std::istringstream stream(line);
+    for (std::string word; stream >> std::quoted(word) && !word.starts_with('#');) words.push_back(word);
+    return words;
 }
 
 double parseNumber(std::string_view text, std::string_view unit) {

@@ -30,6 +30,11 @@ auto blaming(std::string_view place, Work&& work) {
 /// The pieces of `text` between any of the `separators`, trimmed, without the empty ones.
 std::vector<std::string> split(std::string_view text, std::string_view separators);
 
+using Words = std::vector<std::string>;
+
+/// The words of a line, up to one that starts with `#`. Double quotes keep a word with blanks together.
+Words wordsOf(const std::string& line);
+
 /// The number that `text` spells, which may end in `unit`. Anything else is a fault.
 double parseNumber(std::string_view text, std::string_view unit = {});
 
