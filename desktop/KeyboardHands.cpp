@@ -50,11 +50,11 @@ void KeyboardHands::release(Gesture gesture) {
 }
 
 void KeyboardHands::update(RunPhase phase) {
-    // The run ignores a finger that lifts while it is paused, so fingers stay until the pause is over.
-    if (phase != lastPhase && phase != RunPhase::paused) liftAll();
-    lastPhase = phase;
-
-    if (phase == RunPhase::driving) drive();
+    if (phase == RunPhase::driving) {
+        drive();
+    } else {
+        liftAll();
+    }
     if (phase == RunPhase::paused) waitOutPause();
     for (Key& key : keys) key.struck = false;
     tilt();

@@ -34,5 +34,4 @@ private:
     Key& keyOf(Gesture gesture) { return keys[static_cast<std::size_t>(gesture)]; }
 
     std::array<Key, 6> keys;
-    RunPhase lastPhase = RunPhase::none;
 };

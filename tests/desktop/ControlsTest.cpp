@@ -117,16 +117,15 @@ TEST_F(ControlsTest, LeaningTurnsTheCarTheSameWayUnderBothControlMethods) {
     }
 }
 
-TEST_F(ControlsTest, AKeyLetGoDuringThePauseLiftsItsFingerOnlyWhenTheRunListensAgain) {
+TEST_F(ControlsTest, AKeyHeldThroughAPauseTakesHoldAgain) {
     startEngine();
     TouchRecorder& recorder = recordTouches();
     hands.press(Gesture::leanBack);
     hands.update(RunPhase::driving);
-    hands.release(Gesture::leanBack);
-    for (int frame = 0; frame < 10; ++frame) hands.update(RunPhase::paused);
-    EXPECT_EQ(recorder.events, "down 40,40|");
-    hands.update(RunPhase::driving);
+    hands.update(RunPhase::paused);
     EXPECT_EQ(recorder.events, "down 40,40|up 40,40|");
+    hands.update(RunPhase::driving);
+    EXPECT_EQ(recorder.events, "down 40,40|up 40,40|down 40,40|");
 }
 
 TEST_F(ControlsTest, AKeyClosesATutorialPanel) {
