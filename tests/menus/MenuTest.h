@@ -52,7 +52,7 @@ protected:
         host->wait(0.45);
     }
 
-    /// Drags slowly enough for every move to count, and rests before lifting, so that nothing glides.
+    /// Drags the list and rests before lifting, so that it does not glide on.
     void scrollBy(engine::Point offset) {
         constexpr engine::Point kStart{240, 100};
         host->down(0, kStart);

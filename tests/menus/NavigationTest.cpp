@@ -1,5 +1,4 @@
 #include "Classes/core/RunState.h"
-#include "Classes/menus/MenuLayer.h"
 #include "Classes/menus/common/MenuPage.h"
 #include "platform/AdService.h"
 #include "tests/menus/MenuTest.h"
@@ -29,10 +28,20 @@ TEST_F(Navigation, BackAndTheBackKeyReturnToTheCaller) {
         {pageCarPicker, {spot::shop}, "Shop", "CarPicker"},
         {pageCarPicker, {spot::garageRustbucket}, "PowerUpsPage", "CarPicker"},
         {pageShop, {spot::shopRustbucket}, "PowerUpsPage", "CarPicker"},
+        {pageMainMenu, {spot::prizes}, "DailySpin", "MainMenu"},
+        {pageSettings, {spot::addCoins}, "CoinsPurchase", "SettingsMenu"},
+        {pageCarPicker, {spot::addCoins}, "CoinsPurchase", "CarPicker"},
+        {pageCarPicker, {spot::garageCadillac, spot::getCoins}, "CoinsPurchase", "CarPicker"},
+        {pageShop, {spot::addCoins}, "CoinsPurchase", "Shop"},
+        {pageShop, {spot::shopDice, spot::getCoins}, "CoinsPurchase", "Shop"},
+        {pagePowerUps, {spot::addCoins}, "CoinsPurchase", "PowerUpsPage"},
+        {pagePowerUps, {spot::nitro, spot::getCoins}, "CoinsPurchase", "PowerUpsPage"},
         // As the results screen opens them, with no caller.
         {pageShop, {}, "Shop", "MainMenu"},
+        {pageCoinsPurchase, {}, "CoinsPurchase", "MainMenu"},
         {pagePowerUps, {}, "PowerUpsPage", "MainMenu"},
     };
+    setCoins(0);
     own("rustbucket");
     settings().setInt(stored::controlsShown, 2);
 
@@ -104,12 +113,13 @@ TEST_F(Navigation, ATrackRestartsOnlyWhenAnotherHasPlayed) {
 
     click(spot::shop);
     click(spot::addCoins);
+    click(spot::back);
     EXPECT_EQ(logged(kShopMusic), 1);
 
-    openPage(pageCarPicker);
-    click(spot::shop);
     click(spot::back);
-    EXPECT_EQ(logged(kShopMusic), 2);
+    EXPECT_EQ(logged(kTitleMusic), 2);
+    click(spot::prizes);
+    click(spot::back);
     EXPECT_EQ(logged(kTitleMusic), 3);
 }
 
@@ -142,6 +152,7 @@ TEST_F(Navigation, ARoundOfThePagesLeavesNothingBehindAndLacksNoArt) {
         const auto afterOneRound = goRound();
         EXPECT_EQ(goRound(), afterOneRound);
         EXPECT_EQ(screenName(), "MainMenu");
+        EXPECT_EQ(dataFiles().missingCount(), 0);
     }
 }
 
