@@ -61,6 +61,8 @@ DesktopHost::DesktopHost(const Options& options) : window(options.windowSize), r
 }
 
 void DesktopHost::run() {
+    runFrame(static_cast<float>(director().frameInterval()));
+    logLine("first frame shown");
     pacer.restart();
     while (!quitting) {
         if (inBackground) {
