@@ -74,6 +74,11 @@ void DailySpin::addWheel() {
     handArrow->run(act::forever(numberedAnimation(kHintFrames, 0, 19, 0.05f)));
 }
 
+void DailySpin::hideHint() {
+    handArrow->stopAllActions();
+    handArrow->setVisible(false);
+}
+
 void DailySpin::touchesBegan(Touches touches) {
     for (const Touch* touch : touches) {
         if (!idle || grab(touch->location)) return;
@@ -90,8 +95,7 @@ void DailySpin::pressButtonsAt(Point point) {
 }
 
 void DailySpin::touchesMoved(Touches touches) {
-    handArrow->stopAllActions();
-    handArrow->setVisible(false);
+    hideHint();
     if (!dragging || !idle) return;
     for (const Touch* touch : touches) drag(*touch);
 }

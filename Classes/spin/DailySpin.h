@@ -25,6 +25,7 @@ private:
     void dealloc();
     void addWidgets();
     void addWheel();
+    void hideHint();
     void touchesBegan(engine::Touches touches) override;
     void touchesMoved(engine::Touches touches) override;
     void touchesEnded(engine::Touches touches) override;

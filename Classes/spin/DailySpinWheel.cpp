@@ -64,7 +64,11 @@ void DailySpin::drag(const Touch& touch) {
 }
 
 void DailySpin::letGo(Point point) {
-    if (Rect{0, 0, kWindow.width, kWindow.height}.contains(point) && !hasSpin()) openDialog<NoMoreSpins>(kPopUpZ);
+    if (Rect{0, 0, kWindow.width, kWindow.height}.contains(point) && !hasSpin()) {
+        // After a tap the hint is still there, and would cover the count-down.
+        hideHint();
+        openDialog<NoMoreSpins>(kPopUpZ);
+    }
     dragging = false;
     idle = false;
 }
