@@ -11,19 +11,19 @@ int coinBalance() {
 }
 
 void CoinCounter::addTo(Node& page, int z) {
-    Sprite* icon =
+    Sprite* coinIcon =
         page.add(make<Sprite>(kCoinFrame), {.at = kIconPlace, .anchor = anchor::bottom, .scale = 0.7f, .z = z});
-    icon->run(act::forever(numberedAnimation("Coin_Spin_menu.swf/", 0, 9, 0.075f)));
+    coinIcon->run(act::forever(numberedAnimation("Coin_Spin_menu.swf/", 0, 9, 0.075f)));
 
     // A balance that was never stored is stored from here on.
     if (coinBalance() == 0) settings().setInt(stored::totalCoins, 0);
-    label = page.add(make<Label>("", font::normalOutline, 600.f),
-                     {.at = Point{245, 7}, .anchor = anchor::bottomLeft, .scale = 0.5f * contentScale(), .z = z});
+    coinsLabel = page.add(make<Label>("", font::normalOutline, 600.f),
+                          {.at = Point{245, 7}, .anchor = anchor::bottomLeft, .scale = 0.5f * contentScale(), .z = z});
     refresh();
 }
 
 void CoinCounter::refresh() {
-    label->setText(intToString(coinBalance()));
+    coinsLabel->setText(intToString(coinBalance()));
 }
 
 SpriteWithZoom* addCoinsButtonTo(Node& page, int z) {

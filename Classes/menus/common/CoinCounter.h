@@ -22,7 +22,7 @@ public:
     void refresh();
 
 private:
-    engine::Label* label = nullptr;
+    engine::Label* coinsLabel = nullptr;
 };
 
 /// Adds the plus beside the counter, which leads to the coin packs.
