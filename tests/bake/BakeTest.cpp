@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <stb_image.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <memory>
 
+#include "Workshop.h"
 #include "bake/Drawing.h"
 #include "bake/Manifest.h"
 #include "bake/Text.h"
@@ -22,18 +22,11 @@ using testing::ThrowsMessage;
 
 using Rgba = std::array<int, 4>;
 
-/// Bakes sources written by the test, in a folder of its own.
-class Bake : public testing::Test {
+class Bake : public Workshop {
 protected:
-    ~Bake() override { fs::remove_all(folder_); }
-
     void draw(const std::string& file, const std::string& content) const {
-        writeFile(options_.art / file, "<svg width='20' height='10'>" + content + "</svg>");
+        write(file, "<svg width='20' height='10'>" + content + "</svg>");
     }
-
-    Outcome bake(const std::string& manifest) const { return runJobs(parseManifest(manifest), options_); }
-
-    fs::path output(const std::string& name) const { return options_.out / name; }
 
     std::string property(const std::string& sheet, const std::string& frame, const std::string& key) const {
         const auto query = fmt::format("//key[.='{}']/following::key[.='{}']/following-sibling::*", frame, key);
@@ -48,10 +41,6 @@ protected:
         const stbi_uc* at = pixels.get() + 4 * (y * width + x);
         return {at[0], at[1], at[2], at[3]};
     }
-
-private:
-    const fs::path folder_ = fs::temp_directory_path() / fmt::format("bake-test-{}", getpid());
-    const Options options_{folder_ / "art", folder_ / "data", {}, {}, {}};
 };
 
 TEST_F(Bake, FramesAreTrimmedSharedAndDescribedAtBothSizes) {

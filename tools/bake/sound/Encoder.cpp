@@ -63,7 +63,7 @@ void fixSerialNumber(std::string& ogg) {
 }  // namespace
 
 std::string encodeOgg(const Channels& channels) {
-    std::string bytes = encode(channels, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.4);
+    std::string bytes = encode(channels, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.2);
     fixSerialNumber(bytes);
     return bytes;
 }

@@ -56,7 +56,8 @@ double loudness(const Signal& signal, double seconds) {
 }
 
 double gainToReach(double decibels, double measured) {
-    if (!std::isnormal(measured)) throw Fault("it makes no sound");
+    constexpr double kSilence = 1e-9;
+    if (!std::isfinite(measured) || measured < kSilence) throw Fault("it makes no sound");
     return gainOf(decibels) / measured;
 }
 
