@@ -30,12 +30,15 @@ constexpr Point kUp{0, 80};
 constexpr Point kDown{0, -80};
 
 // Metres, seconds and radians.
+constexpr float kSearchDepth = 500;
 constexpr float kRideHeight = 2;
 constexpr float kSpinPerRadian = 6;
 constexpr float kFastestSpin = 4;
 constexpr float kSpinSlack = 0.5f;
 constexpr float kTiltPerSpin = -0.1f;  // in g
 constexpr float kClearRunForAHop = 80;
+constexpr float kHopSpeed = 15;
+constexpr float kRunUpToAWreck = 14;
 constexpr float kRoomToLand = 8;
 
 struct Ground {
@@ -58,18 +61,27 @@ std::optional<Ground> groundBetween(const b2Body& chassis, const b2Vec2& from, c
     return nearest.ground;
 }
 
-std::optional<Ground> groundAhead(const b2Body& chassis, float metres) {
-    const b2Vec2 place = chassis.GetPosition() + b2Vec2{metres, 0};
-    return groundBetween(chassis, place + b2Vec2{0, 100}, place - b2Vec2{0, 500});
+std::optional<Ground> groundUnder(const b2Body& chassis) {
+    const b2Vec2 depth{0, kSearchDepth};
+    return groundBetween(chassis, chassis.GetPosition() + depth, chassis.GetPosition() - depth);
 }
 
-/// How far ahead the next gap begins; `reach` when none is nearer.
-float runToGap(const b2Body& chassis, float reach) {
-    for (float metres = 0; metres < reach; ++metres) {
-        const auto ground = groundAhead(chassis, metres);
-        if (ground && ground->isGap) return metres;
-    }
-    return reach;
+/// How far ahead the next fixture with this code or body tag begins: 0 above one, `reach` when none is nearer.
+float runTo(int object, const b2Body& chassis, float reach) {
+    struct Nearest : b2QueryCallback {
+        Nearest(int object, float from, float reach) : wanted(object), x(from), run(reach) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (codeOf(*fixture) == wanted || tagOf(*fixture->GetBody()) == wanted) {
+                run = std::clamp(fixture->GetAABB(0).lowerBound.x - x, 0.0f, run);
+            }
+            return true;
+        }
+        int wanted;
+        float x, run;
+    } nearest{object, chassis.GetPosition().x, reach};
+    const b2Vec2 place = chassis.GetPosition();
+    chassis.GetWorld()->QueryAABB(&nearest, {place - b2Vec2{0, kSearchDepth}, place + b2Vec2{reach, kSearchDepth}});
+    return nearest.run;
 }
 
 /// Where the wheels will come down if nothing is done.
@@ -78,7 +90,7 @@ std::optional<Ground> landingPlace(const b2Body& chassis) {
     constexpr int kSteps = 60;
     b2Vec2 place = chassis.GetPosition();
     b2Vec2 velocity = chassis.GetLinearVelocity();
-    const auto below = groundAhead(chassis, 0);
+    const auto below = groundUnder(chassis);
     if (isGrounded || (below && place.y - below->point.y <= kRideHeight)) return below;
 
     place.y -= kRideHeight;
@@ -97,17 +109,21 @@ float turnBetween(float from, float to) {
 }
 
 bool shouldJump(const Car& car) {
-    const float run = runToGap(*car.theCar(), kClearRunForAHop);
     if (isJumping) return false;
+    const float run = runTo(ObjectTag::bridgeGap, *car.theCar(), kClearRunForAHop);
+    if (run < 1) return true;
+    if (run < kClearRunForAHop) return false;
+    // A parked car trips the car that hits it at speed.
+    if (runTo(ObjectTag::explodingCar, *car.theCar(), kRunUpToAWreck) < kRunUpToAWreck) return true;
     // A level landing from a hop earns nitro, which spares the fuel.
-    return run < 1 || (isGrounded && !nosStarted && run == kClearRunForAHop && car.getSpeed() > 15);
+    return isGrounded && !nosStarted && car.getSpeed() > kHopSpeed;
 }
 
 /// A flight that would end in a gap is cut short on the last firm ground before it.
 bool shouldDive(const Car& car, const Ground& landing) {
-    if (isGrounded || !landing.isGap) return false;
     const float flight = landing.point.x - car.getVectorPosition().x;
-    const float run = runToGap(*car.theCar(), flight);
+    if (isGrounded || !landing.isGap || flight <= kRoomToLand) return false;
+    const float run = runTo(ObjectTag::bridgeGap, *car.theCar(), flight);
     return run > kRoomToLand && run < flight && run < 3 * kRoomToLand;
 }
 
@@ -133,7 +149,7 @@ void rescue(b2Body& chassis) {
     constexpr float kSafeHeight = 4;
     constexpr float kBounce = 8;
     carLife = 100;
-    const auto ground = groundAhead(chassis, 0);
+    const auto ground = groundUnder(chassis);
     if (!ground || chassis.GetPosition().y - ground->point.y > kSafeHeight) return;
 
     const bool toppled = std::abs(turnBetween(chassis.GetAngle(), ground->slope)) > b2_pi / 2;

@@ -1,0 +1,54 @@
+#include <algorithm>
+
+#include "Classes/play/FullLayer.h"
+#include "tests/drive/Autopilot.h"
+#include "tests/play/RunTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Cities = RunTest;
+
+/// How far from the left edge the backdrop's panels cover the window without a hole.
+float backdropCover() {
+    std::vector<Sprite*> panels = spritesShowing("background_");
+    panels.push_back(spritesShowing("transition_").at(0));
+    std::ranges::sort(panels, {}, [](const Sprite* panel) { return panel->position().x; });
+    float covered = 0;
+    for (const Sprite* panel : panels) {
+        if (panel->position().x <= covered) covered = std::max(covered, panel->boundingBox().right());
+    }
+    return covered;
+}
+
+TEST_F(Cities, TheBackdropTheSkyAndTheGroundGoRoundTogether) {
+    constexpr std::array kGrounds{"los-angeles", "monument-valley", "las-vegas", "mountains", "new-york"};
+    leaveYard();
+    Autopilot pilot;
+    pilot.setMode(Autopilot::Mode::endless);
+    float leastCover = 480;
+    host->beforeFrame = [&] {
+        pilot.play();
+        if (static_cast<int>(Time_ * 60) % 16 == 0) leastCover = std::min(leastCover, backdropCover());
+    };
+
+    int previous = 1;
+    for (const int city : {2, 3, 2, 4, 5, 4, 2, 1}) {
+        SCOPED_TRACE(fmt::format("{} to {}", previous, city));
+        const Texture* oldGround = terrain().getGroundTexture();
+        ASSERT_TRUE(host->until([&] { return terrain().getGroundTexture() != oldGround; }));
+        EXPECT_EQ(terrain().getGroundTexture(), textures().find(fmt::format("foreground-{}.png", kGrounds[city - 1])));
+        EXPECT_EQ(spritesShowing(fmt::format("transition_{}-{}", previous, city)).size(), 1);
+
+        host->wait(10);
+        EXPECT_EQ(spritesShowing(fmt::format("background_{}_", city)).size(), 2);
+        EXPECT_NEAR(findNode<FullLayer>()->getSkyOffset(), 0.2f * (city - 1), 0.0011f);
+        previous = city;
+    }
+    EXPECT_FALSE(gameEnd);
+    EXPECT_GT(leastCover, 470);
+    host->beforeFrame = nullptr;
+}
+
+}  // namespace
