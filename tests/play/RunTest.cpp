@@ -46,8 +46,9 @@ void RunTest::startOnTrack() {
     layTrack(kTrackStart, kTrackEnd, false);
 
     land(0, 0);
-    nosAmount = 0;
+    nosStarted = false;
     host->wait(1.25);
+    nosAmount = 0;
     carLife = 100;
     canDrainFuelDistance = 0;
     log.clear();
