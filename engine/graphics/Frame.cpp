@@ -46,19 +46,28 @@ std::array<float, Count> numbersIn(pugi::xml_node value) {
     return numbers;
 }
 
+/// A frame is drawn as large as the part that was cut from its source, even if it is stored with fewer or more pixels.
+Size drawnSizeOf(pugi::xml_node entry, Size stored) {
+    const pugi::xml_node cut = valueOf(entry, "sourceColorRect");
+    if (!cut) return stored;
+    const auto [x, y, width, height] = numbersIn<4>(cut);
+    return {width, height};
+}
+
 Ref<Frame> readFrame(pugi::xml_node entry, const Ref<Texture>& texture) {
     const auto [x, y, width, height] = numbersIn<4>(valueOf(entry, "frame", "textureRect"));
     const auto [offsetX, offsetY] = numbersIn<2>(valueOf(entry, "offset", "spriteOffset"));
     const auto [fullWidth, fullHeight] = numbersIn<2>(valueOf(entry, "sourceSize", "spriteSourceSize"));
     const float scale = director().contentScale();
     const Size sheet = texture->pixelSize();
+    const Size drawn = drawnSizeOf(entry, {width, height});
 
     const auto frame = make<Frame>();
     frame->texture = texture;
     frame->rotated = std::string_view(valueOf(entry, "rotated", "textureRotated").name()) == "true";
     frame->size = {fullWidth / scale, fullHeight / scale};
-    frame->trimmed =
-        Rect::around(frame->size.centre() + Point{offsetX, offsetY} / scale, {width / scale, height / scale});
+    frame->trimmed = Rect::around(frame->size.centre() + Point{offsetX, offsetY} / scale,
+                                  {drawn.width / scale, drawn.height / scale});
     const Size stored = frame->rotated ? Size{height, width} : Size{width, height};
     frame->texels = {x / sheet.width, y / sheet.height, stored.width / sheet.width, stored.height / sheet.height};
     return frame;

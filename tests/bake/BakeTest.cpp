@@ -57,6 +57,20 @@ TEST_F(Bake, FramesAreTrimmedSharedAndDescribedAtBothSizes) {
     EXPECT_EQ(property("s-hd", "metadata", "textureFileName"), "s-hd.png");
 }
 
+TEST_F(Bake, HeldRepeatedAndCoarseFramesSavePixelsAndKeepTheirSize) {
+    draw("bar.svg", "<rect width='20' height='10'><animate attributeName='width' values='20;10' dur='5s'/></rect>");
+    ASSERT_THAT(bake("sheet s\n bar{0..5} bar.svg step=1 hold=2 cycle=4 density=1").faults, IsEmpty());
+
+    const auto place = [this](int number) { return property("s-hd", fmt::format("bar{}", number), "frame"); };
+    EXPECT_EQ(place(1), place(0));
+    EXPECT_NE(place(2), place(0));
+    EXPECT_EQ(place(4), place(0));
+    EXPECT_THAT(place(2), HasSubstr("{17,10}"));
+    EXPECT_EQ(property("s-hd", "bar2", "sourceColorRect"), "{{0,0},{34,20}}");
+    EXPECT_EQ(property("s-hd", "bar2", "offset"), "{-3,0}");
+    EXPECT_EQ(property("s-hd", "bar2", "sourceSize"), "{40,20}");
+}
+
 TEST_F(Bake, ATileIsSurroundedByItsOwnEdgeInStraightAlpha) {
     draw("tile.svg", "<rect width='20' height='10' fill='red' opacity='.2'/>");
     bake("sheet s\n tile tile.svg");

@@ -13,7 +13,8 @@ namespace {
 
 /// Filtering reads a little past a frame's edge; what it finds there is the edge again, so abutting tiles show no seam.
 constexpr int kBorder = 1;
-constexpr int kWidthStep = 32;
+constexpr int kWidthStep = 8;
+constexpr int kCostOfLength = 32;
 
 struct Layout {
     std::vector<stbrp_rect> boxes;
@@ -21,7 +22,7 @@ struct Layout {
     int height = 1;
 
     /// Mostly the area, but of two near-equals the squarer.
-    int cost() const { return width * height + kWidthStep * std::max(width, height); }
+    int cost() const { return width * height + kCostOfLength * std::max(width, height); }
 };
 
 std::optional<Layout> layOutWithin(int width, std::vector<stbrp_rect> boxes) {

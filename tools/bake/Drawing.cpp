@@ -174,7 +174,12 @@ void Drawing::freezeAt(double seconds) {
     pose(root(), seconds);
 }
 
-std::vector<Image> Drawing::render(double scale, const std::vector<int>& densities) const {
+Size Drawing::size(double scale) const {
+    const auto side = [&](const char* name) { return static_cast<int>(std::lround(lengthOf(root(), name) * scale)); };
+    return {side("width"), side("height")};
+}
+
+std::vector<Image> Drawing::render(double scale, const std::vector<double>& densities) const {
     std::ostringstream stream;
     document_.save(stream, "", pugi::format_raw);
     const std::string text = std::move(stream).str();
@@ -184,9 +189,9 @@ std::vector<Image> Drawing::render(double scale, const std::vector<int>& densiti
     if (!handle) throwRenderFault(error);
 
     std::vector<Image> images;
-    for (const int density : densities) {
-        const RsvgRectangle viewport{0, 0, std::round(lengthOf(root(), "width") * scale) * density,
-                                     std::round(lengthOf(root(), "height") * scale) * density};
+    const Size points = size(scale);
+    for (const double density : densities) {
+        const RsvgRectangle viewport{0, 0, std::round(points.width * density), std::round(points.height * density)};
         const auto [shorter, longer] = std::minmax(viewport.width, viewport.height);
         if (shorter < 1 || longer > kMaxTextureSide) {
             throw Fault("{} x {} pixels is no size for a texture", viewport.width, viewport.height);

@@ -12,6 +12,11 @@ namespace bake {
 /// The longest side of any texture, in pixels.
 constexpr int kMaxTextureSide = 2048;
 
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
 /// An SVG picture that stands alone: whatever it borrows from other files has been copied in.
 class Drawing {
 public:
@@ -24,8 +29,11 @@ public:
     /// Stops the drawing's animations at `seconds`, for good.
     void freezeAt(double seconds);
 
-    /// The drawing at `scale` times its size, rounded to whole points, once for each number of pixels per point.
-    std::vector<Image> render(double scale, const std::vector<int>& densities) const;
+    /// `scale` times the size, rounded to whole points.
+    Size size(double scale) const;
+
+    /// The drawing at that size, once for each number of pixels per point.
+    std::vector<Image> render(double scale, const std::vector<double>& densities) const;
 
 private:
     pugi::xml_document document_;

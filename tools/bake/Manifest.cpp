@@ -29,10 +29,18 @@ std::string fillIn(std::string text, const std::string& item) {
     return text;
 }
 
+size_t countOf(const std::string& text) {
+    const double number = parseNumber(text);
+    if (number < 1) throw Fault("{} is no number of frames", text);
+    return static_cast<size_t>(number);
+}
+
 /// The frames that "NAME SOURCE [OPTION=VALUE]..." stands for. An HD name is set only if the line gives one.
 std::vector<Frame> framesOf(const Words& words) {
     if (words.size() < 2) throw Fault("expected a name and a source");
-    std::map<std::string, std::string> options{{"hd", ""}, {"scale", "1"}, {"step", "0"}, {"time", "0"}};
+    std::map<std::string, std::string> options{{"hd", ""},    {"scale", "1"}, {"density", std::to_string(kHdDensity)},
+                                               {"step", "0"}, {"time", "0"},  {"hold", "1"},
+                                               {"cycle", ""}};
     for (size_t i = 2; i < words.size(); ++i) {
         const Words sides = split(words[i], "=");
         if (sides.size() != 2 || !options.contains(sides[0])) throw Fault("unknown option \"{}\"", words[i]);
@@ -45,19 +53,23 @@ std::vector<Frame> framesOf(const Words& words) {
         items = itemsOf(name.substr(open + 1, close - open - 1));
         name.erase(open + 1, close - open - 1);
     }
+    const size_t hold = countOf(options["hold"]);
+    const size_t cycle = options["cycle"].empty() ? items.size() : countOf(options["cycle"]);
     std::vector<Frame> frames;
     for (const std::string& item : items) {
-        const auto index = static_cast<double>(frames.size());
+        const auto index = static_cast<double>(frames.size() % cycle / hold * hold);
         frames.push_back({.name = fillIn(name, item),
                           .hdName = fillIn(options["hd"], item),
                           .source = fillIn(words[1], item),
                           .seconds = parseNumber(options["time"]) + index * parseNumber(options["step"]),
-                          .scale = parseNumber(options["scale"])});
+                          .scale = parseNumber(options["scale"]),
+                          .density = parseNumber(options["density"])});
     }
     return frames;
 }
 
 Job loosePictureJob(Frame picture) {
+    if (picture.density != kHdDensity) throw Fault("only a frame of a sheet can have a density");
     if (picture.hdName.empty()) picture.hdName = std::filesystem::path(picture.name).replace_extension() += "-hd.png";
     if (picture.hdName == "none") picture.hdName.clear();
     return pictureJob(picture);

@@ -1,5 +1,6 @@
 #include "bake/Sheet.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "bake/Atlas.h"
@@ -12,24 +13,35 @@ namespace bake {
 namespace {
 
 constexpr int kNormalDensity = 1;
-constexpr int kHdDensity = 2;
 
 /// A sheet at one of the two art sizes.
 struct Edition {
     std::string stem;
     std::vector<std::string> names;
     std::vector<Trimmed> pictures;
+    std::vector<Size> sizes;  ///< Of the whole pictures as drawn, in pixels; they may be stored finer or coarser.
 };
 
 std::string recipeOf(const Frame& frame) {
-    return fmt::format("{}|{}|{}|{}|{}\n", frame.name, frame.hdName, frame.source, frame.seconds, frame.scale);
+    return fmt::format("{}|{}|{}|{}|{}|{}\n", frame.name, frame.hdName, frame.source, frame.seconds, frame.scale,
+                       frame.density);
 }
 
-std::vector<Image> render(const Frame& frame, const std::vector<int>& densities, JobFiles& files) {
+struct Rendering {
+    Size points;
+    std::vector<Image> images;
+};
+
+/// The normal art has few pixels to spare, so it is never stored coarser than it is drawn.
+double normalDensityOf(const Frame& frame) {
+    return std::max<double>(kNormalDensity, frame.density / kHdDensity);
+}
+
+Rendering render(const Frame& frame, const std::vector<double>& densities, JobFiles& files) {
     return blaming(frame.source, [&] {
         Drawing drawing(frame.source, files);
         drawing.freezeAt(frame.seconds);
-        return drawing.render(frame.scale, densities);
+        return Rendering{drawing.size(frame.scale), drawing.render(frame.scale, densities)};
     });
 }
 
@@ -58,15 +70,19 @@ std::string propertyList(const Edition& edition, const Atlas& atlas) {
     const pugi::xml_node frames = addEntry(top, "frames", "dict");
     for (size_t i = 0; i < edition.names.size(); ++i) {
         const auto& [image, ink, wholeWidth, wholeHeight] = edition.pictures[i];
+        const Size drawn = edition.sizes[i];
+        const auto across = [&](double stored) { return static_cast<float>(stored * drawn.width / wholeWidth); };
+        const auto down = [&](double stored) { return static_cast<float>(stored * drawn.height / wholeHeight); };
         // From the centre of the whole picture to the centre of its ink, with y up.
-        const double offsetX = ink.x + (ink.width - wholeWidth) / 2.0;
-        const double offsetY = (wholeHeight - ink.height) / 2.0 - ink.y;
+        const float offsetX = across(ink.x + (ink.width - wholeWidth) / 2.0);
+        const float offsetY = down((wholeHeight - ink.height) / 2.0 - ink.y);
         const pugi::xml_node frame = addEntry(frames, edition.names[i], "dict");
         addEntry(frame, "frame", "string", braced(atlas.places[i]));
         addEntry(frame, "offset", "string", braced(offsetX, offsetY));
         addEntry(frame, "rotated", "false");
-        addEntry(frame, "sourceColorRect", "string", braced(ink));
-        addEntry(frame, "sourceSize", "string", braced(wholeWidth, wholeHeight));
+        addEntry(frame, "sourceColorRect", "string",
+                 braced(braced(across(ink.x), down(ink.y)), braced(across(ink.width), down(ink.height))));
+        addEntry(frame, "sourceSize", "string", braced(drawn.width, drawn.height));
     }
 
     const pugi::xml_node metadata = addEntry(top, "metadata", "dict");
@@ -81,14 +97,16 @@ std::string propertyList(const Edition& edition, const Atlas& atlas) {
 
 void bakeSheet(const std::string& name, const std::vector<Frame>& frames, JobFiles& files) {
     const size_t count = frames.size();
-    Edition normal{name, std::vector<std::string>(count), std::vector<Trimmed>(count)};
-    Edition hd{name + "-hd", normal.names, normal.pictures};
+    Edition normal{name, std::vector<std::string>(count), std::vector<Trimmed>(count), std::vector<Size>(count)};
+    Edition hd{name + "-hd", normal.names, normal.pictures, normal.sizes};
     parallelFor(count, [&](size_t i) {
-        const auto pictures = render(frames[i], {kNormalDensity, kHdDensity}, files);
+        const auto [points, pictures] = render(frames[i], {normalDensityOf(frames[i]), frames[i].density}, files);
         normal.names[i] = frames[i].name;
         normal.pictures[i] = Trimmed::from(pictures[0]);
+        normal.sizes[i] = points;
         hd.names[i] = frames[i].hdName;
         hd.pictures[i] = Trimmed::from(pictures[1]);
+        hd.sizes[i] = {points.width * kHdDensity, points.height * kHdDensity};
     });
 
     if (const auto& folder = files.options().contact; !folder.empty()) {
@@ -102,8 +120,8 @@ void bakeSheet(const std::string& name, const std::vector<Frame>& frames, JobFil
 }
 
 void bakePicture(const Frame& picture, JobFiles& files) {
-    files.write(picture.name, render(picture, {kNormalDensity}, files)[0].png());
-    if (!picture.hdName.empty()) files.write(picture.hdName, render(picture, {kHdDensity}, files)[0].png());
+    files.write(picture.name, render(picture, {kNormalDensity}, files).images[0].png());
+    if (!picture.hdName.empty()) files.write(picture.hdName, render(picture, {kHdDensity}, files).images[0].png());
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 namespace bake {
 
+/// Pixels to a point in the HD art.
+constexpr int kHdDensity = 2;
+
 /// One named picture: a drawing at one moment and one scale.
 struct Frame {
     std::string name;
@@ -14,6 +17,7 @@ struct Frame {
     std::string source;
     double seconds = 0;
     double scale = 1;
+    double density = kHdDensity;  ///< Pixels stored for each point in the HD art. It leaves the size drawn as it is.
 };
 
 /// Makes NAME.png and NAME.plist, and the same with "-hd" at twice the size.
