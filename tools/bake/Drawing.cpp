@@ -168,6 +168,8 @@ Drawing::Drawing(const std::string& source, JobFiles& files) {
         setAttribute(root(), "viewBox",
                      fmt::format("0 0 {} {}", lengthOf(root(), "width"), lengthOf(root(), "height")));
     }
+    // Rounding to whole pixels must not leave a clear sliver along a side.
+    setAttribute(root(), "preserveAspectRatio", "none");
 }
 
 void Drawing::freezeAt(double seconds) {
