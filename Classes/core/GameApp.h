@@ -8,7 +8,7 @@ class KRVEventHandler;
 enum class RunPhase {
     none,     ///< any other screen, and a run's opening and end
     driving,  ///< the car answers to the player
-    paused,   ///< the pause menu or a tutorial panel is up
+    paused,   ///< an overlay holds the run
 };
 
 /// The game's entry point: it chooses the art, sets the outside services up and shows the splash.

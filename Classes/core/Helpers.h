@@ -4,7 +4,7 @@
 
 #include "engine/base/Geometry.h"
 
-/// The game clock, in seconds. It stands still on the splash, while loading and while a run is paused.
+/// Seconds spent driving or in the menus; not wall time.
 float CACurrentMediaTime();
 
 inline constexpr int kPhoneIdiom = 0;

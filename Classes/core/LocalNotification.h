@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// Reminders that the device shows later, even when the game is not running.
+/// Reminders handed to the platform side, which keeps them after the game has quit.
 struct LocalNotification {
     static void show(std::string message, int delaySeconds, int id);
     static void cancel(int id);

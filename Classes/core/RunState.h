@@ -1,7 +1,7 @@
 #pragma once
 
 // The state that the car, the terrain, the HUD and the menus share. Main thread only.
-// A value survives from one run to the next unless the start of a run sets it.
+// Nothing clears it as a whole: each owner resets its own variables when a run is built.
 
 #include <array>
 
@@ -34,7 +34,7 @@ extern float nosAmount;  ///< nitro; 100 fills the gauge
 extern bool nosStarted;
 extern bool megaBoostStarted;  ///< cleared by the HUD once it has queued the stamp
 extern int megaBoostCount;
-extern float newAirTime;                  ///< seconds of the current or last jump
+extern float newAirTime;                  ///< seconds in the air; kept after the landing
 extern std::array<bool, 20> stuntsArray;  ///< by Stunt; set by the car, cleared by the HUD
 extern float carPositionX, carPositionY;  ///< metres
 extern float carVelocityX, carVelocityY;  ///< metres per second

@@ -1,6 +1,7 @@
 // The results screen's timeline. All of it is set up at once, as actions that first wait for their time.
 
 #include <array>
+#include <utility>
 
 #include "Classes/core/RunState.h"
 #include "Classes/core/SoundManager.h"

@@ -1,5 +1,7 @@
 // The fuel and nitro gauges. They share one frame: one is in front while the other waits above the window.
 
+#include <utility>
+
 #include "Classes/core/Art.h"
 #include "Classes/core/RunState.h"
 #include "Classes/core/SoundManager.h"

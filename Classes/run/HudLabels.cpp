@@ -1,5 +1,7 @@
 // The HUD's figures and signs: distance, air time, zapper count-down, warning and the control pictures.
 
+#include <utility>
+
 #include "Classes/core/Art.h"
 #include "Classes/core/RunState.h"
 #include "Classes/core/SoundManager.h"

@@ -1,6 +1,7 @@
 // The stamps for landings, mega boosts and a new record.
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/core/RunState.h"
 #include "Classes/core/SoundManager.h"

@@ -7,8 +7,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
-/// Stands between the menus and a run. It shows a tip while it loads everything that the run looks up by name,
-/// a little at a time, and then fades to the play scene.
+/// The loading screen. It shows a tip while it fills the caches for a run, a little at a time so that it keeps
+/// moving, and then fades to the play scene.
 class LoadingFullLayer : public engine::Layer {
 public:
     static engine::Ref<engine::Scene> scene();

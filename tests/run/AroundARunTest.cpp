@@ -83,6 +83,14 @@ TEST_F(AroundARun, PausingHoldsTheRunAndQuittingBanksNothing) {
     EXPECT_EQ(settings().getInt(stored::gamesPlayed), 0);
 }
 
+TEST_F(AroundARun, TheTapThatClosesATutorialPanelDoesNotAlsoPause) {
+    startRun(true);
+    ASSERT_TRUE(reaches("TutorialPanel", 30));
+    host->tap({20, 305});
+    EXPECT_EQ(screenName(), "GameLayer");
+    EXPECT_FALSE(isPaused);
+}
+
 TEST_F(AroundARun, TheTutorialRestartsAfterAnEarlyCrashThenShowsItsPanelsInOrderAndEndsOnTheResults) {
     storeControlMethod(ControlMethod::tap);
     showLoadingScreen();

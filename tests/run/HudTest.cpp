@@ -164,4 +164,47 @@ TEST_F(Hud, PassingAStoredBestIsStampedOnceButACarsFirstRunIsNot) {
     EXPECT_EQ(visibleLabels(), "BEST 123M|123M|");
 }
 
+TEST_F(Hud, TheBridgeWarningPulsesForAboutFourSeconds) {
+    start();
+    EXPECT_FALSE(inSight("warning.png"));
+    notifications().post(notice::warningPoint);
+    host->wait(4);
+    const Sprite* sign = spritesShowing("warning.png").at(0);
+    EXPECT_EQ(sign->opacity(), 255);
+    EXPECT_EQ(played("warning"), 1);
+    host->wait(0.3);
+    EXPECT_EQ(sign->opacity(), 0);
+}
+
+TEST_F(Hud, TheControlPicturesLeaveAfterNineteenSecondsAndNeverShowForTilting) {
+    start();
+    host->wait(18.5);
+    EXPECT_EQ(spritesShowing("left_button.png").size(), 2u);
+    host->wait(0.6);
+    EXPECT_FALSE(inSight("left_button.png"));
+
+    storeControlMethod(ControlMethod::tilt);
+    start();
+    EXPECT_FALSE(inSight("left_button.png"));
+}
+
+TEST_F(Hud, AirTimeAboveASecondIsShownOnlyWithHdArt) {
+    start();
+    newAirTime = 1.5f;
+    host->wait(0.3);
+    EXPECT_THAT(visibleLabels(), Not(HasSubstr("1.50")));
+
+    options.height = 321;
+    launch();
+    start();
+    for (const auto& [seconds, text] : {std::pair{1.5f, "|1.50|"}, {2.25f, "|2.25|"}}) {
+        newAirTime = seconds;
+        host->wait(0.3);
+        EXPECT_THAT(visibleLabels(), HasSubstr(text));
+    }
+    newAirTime = 0;
+    host->wait(0.3);
+    EXPECT_THAT(visibleLabels(), Not(HasSubstr("2.25")));
+}
+
 }  // namespace

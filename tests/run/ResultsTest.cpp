@@ -1,4 +1,5 @@
 #include "Classes/core/RunState.h"
+#include "Classes/core/SoundManager.h"
 #include "Classes/core/StoredSettings.h"
 #include "Classes/play/FullLayer.h"
 #include "Classes/play/GameLayer.h"
@@ -77,6 +78,27 @@ TEST_F(Results, ThePresentationTakesLongerForLargerFiguresAndForARecord) {
         EXPECT_EQ(played("titles_transition"), 3) << "the buttons come in at " << run.seconds;
         EXPECT_EQ(played("record_stamp"), run.recordStampSounds);
     }
+}
+
+TEST_F(Results, TheCountersTickWithTheMenusSoundsLoaded) {
+    finishRun(65, 15);
+    EXPECT_TRUE(audio().isEffectLoaded(SoundManager::getName("coin_magic_03"))) << "it belongs to both sets";
+    EXPECT_TRUE(audio().isEffectLoaded(SoundManager::getName("coin_counter")));
+    host->wait(10);
+    EXPECT_EQ(played("distance_zombie_counter"), 3) << "every third of seven ticks, and the last";
+    EXPECT_EQ(played("coin_counter"), 4) << "every fourth of fifteen ticks, and the last";
+}
+
+TEST_F(Results, TwoButtonsPressedAtOnceOpenOnePage) {
+    finishRun(10, 1);
+    skip();
+    log.clear();
+    host->down(0, {325, 128});
+    host->down(1, {20, 17});
+    host->down(2, {415, 17});
+    host->wait(1);
+    EXPECT_EQ(screenName(), "MainMenu");
+    EXPECT_EQ(played("selectCar"), 0);
 }
 
 TEST_F(Results, EachOfTheSixExitsOpensItsPage) {
