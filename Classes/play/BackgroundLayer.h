@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Classes/play/Cities.h"
+#include "Classes/core/Cities.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 

@@ -1,12 +1,12 @@
 #include "Classes/play/FullLayer.h"
 
 #include "Classes/core/Art.h"
+#include "Classes/core/Cities.h"
 #include "Classes/core/Helpers.h"
 #include "Classes/core/ObjectTag.h"
 #include "Classes/core/RunState.h"
 #include "Classes/core/StoredSettings.h"
 #include "Classes/play/BackgroundLayer.h"
-#include "Classes/play/Cities.h"
 #include "Classes/play/GameLayer.h"
 #include "Classes/play/UVScroll.h"
 #include "Classes/run/HudLayer.h"

@@ -1,6 +1,7 @@
 #include "Classes/run/RunAssetList.h"
 
 #include "Classes/core/Art.h"
+#include "Classes/core/Cities.h"
 #include "Classes/core/StoredSettings.h"
 #include "Classes/play/CarCatalogue.h"
 
@@ -15,9 +16,9 @@ std::vector<std::string> inArtSize(std::vector<std::string> files) {
 
 std::vector<std::string> RunAssetList::pictures() {
     std::vector<std::string> files{"sky_gradient_v4.png"};
-    for (const std::string place : {"los-angeles", "las-vegas", "monument-valley", "mountains", "new-york"}) {
-        files.push_back("foreground-" + place + ".png");
-        files.push_back("border-" + place + ".png");
+    for (const char* city : kCityNames) {
+        files.push_back(groundPicture(city));
+        files.push_back(borderPicture(city));
     }
     return inArtSize(files);
 }

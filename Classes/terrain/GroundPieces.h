@@ -22,4 +22,13 @@ struct PieceObjects {
 };
 
 /// What is to be placed on a vertex of the ground when it comes into view.
-enum class SpawnCode { none = 0, zombie = 2, explodingCar = 3, mine = 5, lightning = 6, fuelCan = 7 };
+enum class SpawnCode {
+    none,
+    otherZombie,  ///< the same as `zombie`, which is the one that pieces ask for
+    zombie,
+    explodingCar,
+    roadBlock,  ///< places nothing: road blocks come only with a bridge
+    mine,
+    lightning,
+    fuelCan,
+};

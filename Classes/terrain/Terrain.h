@@ -7,6 +7,7 @@
 
 #include "Classes/core/Art.h"
 #include "Classes/core/Boxes.h"
+#include "Classes/core/Cities.h"
 #include "Classes/core/StoredSettings.h"
 #include "Classes/terrain/CoinPattern.h"
 #include "Classes/terrain/GroundPieces.h"
@@ -201,6 +202,7 @@ private:
     void spawnPowerUpWithType(int first, int end);
     void spawnCars(int cars, int mines, int zombies, int first, int end);
     void spawnItem(int vertex);
+    bool placeObject(SpawnCode code, const b2Vec2& ground, float slope);
     void placeZombie(const b2Vec2& ground);
     void placeMine(const b2Vec2& ground, float slope);
     static engine::Ref<BoxedValue> takeFromPool(BoxedValues& pool, int index, const b2Vec2& place, float angle);
@@ -227,7 +229,7 @@ private:
 
     b2World* world = nullptr;
     b2Body* groundBody = nullptr;  ///< carries every ground fixture of the run
-    float scale = 1;               ///< the layout factor
+    float scale = 1;               ///< the layout factor; the node itself is never scaled, and this hides Node::scale()
 
     engine::SpriteBatch* batchIngame = nullptr;        ///< zombies, wrecks, coins and explosions
     engine::SpriteBatch* batchIngame2 = nullptr;       ///< road blocks and the bridges' front trusses
@@ -257,10 +259,10 @@ private:
     std::array<PowerUpId, kPowerUpSlots.size()> equippedPowerUps{};
 
     // Cities and the bridges between them.
-    std::array<CityTextures, 5> cityTextures;
+    std::array<CityTextures, kCityNames.size()> cityTextures;
     engine::Ref<engine::Texture> groundTexture, borderTexture;
     engine::Ref<engine::Texture> previousGroundTexture, previousBorderTexture;
-    int themeStage = 0;
+    int themeStage = 0;  ///< the step of kCityCycle
     bool inTransition = false;
     Point bridgeStart;
     float gapWidth = 0;

@@ -6,17 +6,10 @@
 #include "Classes/core/ObjectTag.h"
 #include "Classes/core/RunState.h"
 #include "Classes/terrain/Terrain.h"
-#include "engine/base/Log.h"
 
 using namespace engine;
 
 namespace {
-
-enum City { monumentValley, lasVegas, mountains, newYork, losAngeles };
-
-constexpr std::array kCityNames{"monument-valley", "las-vegas", "mountains", "new-york", "los-angeles"};
-constexpr std::array kCityCycle{losAngeles, monumentValley, lasVegas,  monumentValley,
-                                mountains,  newYork,        mountains, monumentValley};
 
 constexpr int kGap = 0;
 
@@ -85,15 +78,15 @@ void addBox(b2Body& body, Point topLeft, Point size) {
 }  // namespace
 
 void Terrain::initFgTextures() {
-    std::ranges::transform(kCityNames, cityTextures.begin(), [](std::string_view city) {
-        return CityTextures{textures().find(artName(fmt::format("foreground-{}.png", city))),
-                            textures().find(artName(fmt::format("border-{}.png", city)))};
+    std::ranges::transform(kCityNames, cityTextures.begin(), [](const char* city) {
+        return CityTextures{textures().find(artName(groundPicture(city))),
+                            textures().find(artName(borderPicture(city)))};
     });
     checkIfShouldTransition();
 }
 
 void Terrain::checkIfShouldTransition() {
-    const CityTextures& city = cityTextures[kCityCycle[themeStage]];
+    const CityTextures& city = cityTextures[kCityCycle[themeStage] - 1];
     groundTexture = city.ground;
     borderTexture = city.border;
 }

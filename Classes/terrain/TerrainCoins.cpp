@@ -84,8 +84,9 @@ bool isWithin(Point offset, float radius) {
 }  // namespace
 
 void Terrain::loadCoinPatterns() {
-    for (const std::string_view name : kPatternNames)
+    for (const std::string_view name : kPatternNames) {
         coinPatterns.emplace_back(make<CoinPattern>())->initWithFile(name);
+    }
 }
 
 /// Gives -1 for an unknown name.

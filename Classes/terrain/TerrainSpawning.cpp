@@ -148,23 +148,36 @@ void Terrain::spawnItem(int vertex) {
 
     const b2Vec2 ground = toMetres(fillVertices[vertex] / vertexScale / scale);
     const Point along = fillVertices[vertex + 1] - fillVertices[vertex];
-    const float slope = std::atan2(along.y, along.x);
+    if (placeObject(marker, ground, std::atan2(along.y, along.x))) marker = SpawnCode::none;
+}
 
-    if (marker == SpawnCode::zombie) {
-        if (zombiePool.empty()) return;
-        placeZombie(ground);
-    } else if (marker == SpawnCode::explodingCar) {
-        if (carsPool.empty()) return;
-        takeFromPool(carsPool, randomIndex(carsPool), ground + kLowObjectLift, slope);
-    } else if (marker == SpawnCode::mine) {
-        if (dynamitePool.empty()) return;
-        placeMine(ground, slope);
-    } else if (marker == SpawnCode::lightning) {
-        offerPickUp(*zapper, ground, kPickUpHeights);
-    } else {
-        offerPickUp(*fuelCan, ground, kPickUpHeights);
+/// False when the object's pool is empty.
+bool Terrain::placeObject(SpawnCode code, const b2Vec2& ground, float slope) {
+    switch (code) {
+        case SpawnCode::zombie:
+        case SpawnCode::otherZombie:
+            if (zombiePool.empty()) return false;
+            placeZombie(ground);
+            return true;
+        case SpawnCode::explodingCar:
+            if (carsPool.empty()) return false;
+            takeFromPool(carsPool, randomIndex(carsPool), ground + kLowObjectLift, slope);
+            return true;
+        case SpawnCode::roadBlock:
+            return !roadblockPool.empty();
+        case SpawnCode::mine:
+            if (dynamitePool.empty()) return false;
+            placeMine(ground, slope);
+            return true;
+        case SpawnCode::lightning:
+            offerPickUp(*zapper, ground, kPickUpHeights);
+            return true;
+        case SpawnCode::fuelCan:
+            offerPickUp(*fuelCan, ground, kPickUpHeights);
+            return true;
+        default:
+            return false;
     }
-    marker = SpawnCode::none;
 }
 
 void Terrain::placeZombie(const b2Vec2& ground) {

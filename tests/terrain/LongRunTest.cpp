@@ -61,11 +61,15 @@ protected:
         const auto zombies = bodies(ObjectTag::zombie);
         EXPECT_EQ(listed, std::multiset<b2Body*>(zombies.begin(), zombies.end()));
         EXPECT_EQ(terrain->idleCoinCount() + std::ssize(shownCoins()), 170);
-        EXPECT_LE(terrain->idleMineCount() + countAhead(ObjectTag::dynamite), 10);
+
+        // A mine is out of its pool until the window has left it 200 points behind, and a frame or two more.
+        const float givenUp = terrain->visibleGround().front().x - 200;
+        EXPECT_LE(terrain->idleMineCount() + countBeyond(ObjectTag::dynamite, carX()), 10);
+        EXPECT_GE(terrain->idleMineCount() + countBeyond(ObjectTag::dynamite, givenUp - 400), 10);
     }
 
-    long countAhead(int tag) {
-        return std::ranges::count_if(bodies(tag), [](b2Body* body) { return body->GetPosition().x > carPositionX; });
+    long countBeyond(int tag, float x) {
+        return std::ranges::count_if(bodies(tag), [x](b2Body* body) { return toPoints(body->GetPosition()).x > x; });
     }
 
     std::vector<int> gaps;
@@ -86,7 +90,7 @@ TEST_P(LongRun, ThirtyKilometresStayWholeAndInhabited) {
             expectGroundFillsTheView();
             expectEveryObjectInOnePlace();
             for (const int tag : {ObjectTag::zombie, ObjectTag::dynamite}) {
-                if (countAhead(tag) > 0) lastSeen[tag] = distance_;
+                if (countBeyond(tag, carX()) > 0) lastSeen[tag] = distance_;
             }
             if (!shownCoins().empty()) lastSeen[ObjectTag::coin] = distance_;
         }

@@ -80,7 +80,59 @@ TEST_F(Objects, AnEmptyPoolPlacesNothingMore) {
 
     EXPECT_TRUE(terrain->getZombiePool().empty());
     EXPECT_EQ(terrain->getZombieActive().size(), 10u);
-    EXPECT_EQ(logged("effect android_effect/zombie-"), 1) << "one voice at a time";
+}
+
+TEST_F(Objects, ZombiesSpeakAtMostOnceInTwoSecondsAndNeverOnADeviceShortOfSounds) {
+    const auto voicesOfACrowd = [this] {
+        const int before = logged("effect android_effect/zombie-");
+        BoxedValues& onTheRoad = terrain->getZombieActive();
+        std::ranges::copy(std::exchange(onTheRoad, {}), std::back_inserter(terrain->getZombiePool()));
+        for (int piece = 0; piece < 3; ++piece) terrain->addStreightTerrain(lastTerrainEnd, 3, {}, {.zombies = 6});
+        revealUpTo(lastTerrainEnd.x - 150);
+        return logged("effect android_effect/zombie-") - before;
+    };
+    startTerrain();
+    host->wait(2.2);
+    EXPECT_EQ(voicesOfACrowd(), 1);
+    host->wait(1.8);
+    EXPECT_EQ(voicesOfACrowd(), 0);
+    host->wait(0.4);
+    EXPECT_EQ(voicesOfACrowd(), 1);
+
+    host->wait(2.2);
+    isI9100 = true;
+    EXPECT_EQ(voicesOfACrowd(), 0);
+}
+
+TEST_F(Objects, MinesBeginAt1500Metres) {
+    for (const float distance : {1499.f, 1500.f}) {
+        startTerrain();
+        distance_ = distance;
+        // The tenth stretch takes mines, and no zombies that might take their place.
+        for (int stretch = 0; stretch < 10; ++stretch) terrain->generateTerrain();
+        revealUpTo(lastTerrainEnd.x - 1);
+        EXPECT_EQ(placed(ObjectTag::dynamite).empty(), distance < 1500);
+    }
+}
+
+TEST_F(Objects, ABridgesPlanksAreBrokenBesideItsGapsAndEverySecondHasAPillar) {
+    startTerrain();
+    const float deck = lastTerrainEnd.x + 80;
+    bridgePatternCount = 8;
+    terrain->transitionTerrain();
+
+    const auto along = [deck](std::string_view frame) {
+        std::vector<float> places;
+        for (const Sprite* sprite : spritesShowing(frame)) places.push_back(sprite->position().x - deck);
+        return places;
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(along("bridge_span_break_left"), ElementsAre(260, 1780, 2670));
+    EXPECT_THAT(along("bridge_span_break_right"), ElementsAre(1390, 2410, 3800));
+    EXPECT_THAT(along("bridge_support.png"), ElementsAre(65, 325, 1585, 1845, 2475, 2735));
+    EXPECT_THAT(along("bridge_support_destroyed"), ElementsAre(1140, 3550));
+    EXPECT_THAT(along("bridge-truss-front"), ElementsAre(146, 1666, 2556));
+    EXPECT_EQ(lastTerrainEnd.x - deck, 3930);
 }
 
 TEST_F(Objects, APowerUpMakesItsOwnPickUpFiveTimesAsLikely) {

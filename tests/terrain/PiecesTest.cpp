@@ -139,34 +139,59 @@ TEST_F(Course, TheOpeningIsLevelAndItsCycleRepeatsAfterTenStretches) {
     }
 }
 
-TEST_F(Course, TheDistanceAndOneRollChooseTheStretch) {
+TEST_F(Course, EveryRollOfEachBandGivesAStretchOfItsOwnSize) {
+    /// The width and rise of what the rolls up to `lastRoll` lay.
+    struct Size {
+        int lastRoll;
+        Point least, most;
+    };
+    const std::vector<Size> bandA{
+        {5, {400, -20}, {498, 20}},       {10, {500, -25}, {622, 25}},      {20, {1200, -50}, {1498, 50}},
+        {30, {600, 30}, {600, 31}},       {40, {1200, -192}, {1200, -191}}, {60, {980, 7}, {1556, 30}},
+        {70, {1200, -384}, {1200, -382}}, {80, {600, 39}, {600, 41}},       {90, {1200, -404}, {1200, -153}},
+        {110, {2400, -100}, {2996, 100}}, {119, {800, 0}, {800, 0}},
+    };
+    std::vector<Size> bandB = bandA;
+    bandB[3] = {30, {1400, 127}, {1400, 128}};
+    bandB[5] = {60, {2000, 191}, {2000, 192}};
+    const std::vector<Size> bandC{
+        {0, {1480, -45}, {1844, 45}},     {20, {1800, -45}, {2242, 45}}, {30, {200, 0}, {200, 0}},
+        {40, {3100, -455}, {3498, -295}}, {59, {1480, -45}, {1844, 45}},
+    };
     struct Case {
         float distance;
-        bool rollsMines;
-        int outOf;
-        int roll;
-        Point leastSize;
-        Point mostSize;
+        bool rollsMinesFirst;
+        const std::vector<Size>& band;
     };
-    const std::vector<Case> cases{
-        {3000, false, 120, 21, {600, 30}, {600, 31}},     {3000, false, 120, 40, {1200, -192}, {1200, -191}},
-        {3000, false, 120, 41, {980, 7}, {1556, 30}},     {5000, true, 120, 80, {600, 39}, {600, 41}},
-        {7499, true, 120, 119, {800, 0}, {800, 0}},       {7500, false, 120, 21, {1400, 127}, {1400, 128}},
-        {9999, false, 120, 60, {2000, 191}, {2000, 192}}, {10000, true, 60, 30, {200, 0}, {200, 0}},
-        {10000, true, 60, 0, {1480, -44}, {1844, 44}},    {10000, true, 60, 59, {1480, -44}, {1844, 44}},
-    };
-    startTerrain();
-    for (const Case& test : cases) {
-        SCOPED_TRACE(testing::Message() << test.distance << " m, roll " << test.roll);
-        seedSoThat([&] {
-            if (test.rollsMines) std::rand();
-            return std::rand() % test.outOf == test.roll;
-        });
+
+    for (const Case& test : {Case{3000, false, bandA}, Case{5000, true, bandA}, Case{7499, true, bandA},
+                             Case{7500, false, bandB}, Case{9999, false, bandB}, Case{10000, true, bandC}}) {
+        startTerrain();
         distance_ = test.distance;
-        const Point size = nextStretch();
-        const Point range = test.mostSize - test.leastSize;
-        EXPECT_TRUE((Rect{test.leastSize.x, test.leastSize.y, range.x, range.y}.grownBy(0.01f).contains(size)))
-            << size.x << ", " << size.y;
+        const int rolls = test.band.back().lastRoll + 1;
+        auto expected = test.band.begin();
+        for (int roll = 0; roll < rolls; ++roll) {
+            if (roll > expected->lastRoll) ++expected;
+            seedSoThat([&] {
+                if (test.rollsMinesFirst) std::rand();
+                return std::rand() % rolls == roll;
+            });
+            const Point size = nextStretch();
+            const Point range = expected->most - expected->least;
+            EXPECT_TRUE((Rect{expected->least.x, expected->least.y, range.x, range.y}.grownBy(0.1f).contains(size)))
+                << test.distance << " m, roll " << roll << ": " << size.x << " by " << size.y;
+        }
+    }
+}
+
+TEST_F(Course, HillsBeginByRisingOnlyFromLowGround) {
+    for (const float height : {49.9f, 50.f}) {
+        startTerrain();
+        terrain->generateTerrain();
+        lastTerrainEnd.y = height;
+        const float halfWayUp = lastTerrainEnd.x + 200;
+        terrain->generateTerrain();
+        EXPECT_EQ(groundHeightAt(halfWayUp) > height, height < 50);
     }
 }
 

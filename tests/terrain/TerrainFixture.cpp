@@ -57,10 +57,9 @@ TerrainFixture::TerrainFixture() {
     layer = startEngine().add(make<Layer>());
     registerSheet("ingame");
     registerSheet("ingame2");
-    for (const char* city : {"los-angeles", "monument-valley", "las-vegas", "mountains", "new-york"}) {
-        for (const char* part : {"foreground", "border"}) {
-            ResourceManager::instance().addImage(artName(fmt::format("{}-{}.png", part, city)));
-        }
+    for (const char* city : kCityNames) {
+        ResourceManager::instance().addImage(artName(groundPicture(city)));
+        ResourceManager::instance().addImage(artName(borderPicture(city)));
     }
 }
 
