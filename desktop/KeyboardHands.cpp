@@ -10,6 +10,7 @@ namespace {
 
 /// Clear of the run's touch zones and of the pause menu's buttons.
 constexpr Point kFreeSpot{10, 220};
+constexpr Point kResumeButton{170, 140};
 constexpr float kSwipeLength = 60;
 constexpr int kTappingFinger = -100;
 /// In g; it turns the car about as fast as a held corner does.
@@ -83,10 +84,10 @@ void KeyboardHands::drive() {
     }
 }
 
-/// A tap closes a tutorial panel; the pause menu takes no notice of it.
+/// Any tap closes a tutorial panel; only that of the pause key lands on the pause menu's way back.
 void KeyboardHands::waitOutPause() {
     if (std::ranges::none_of(keys, &Key::struck)) return;
-    input().fingerDown(kTappingFinger, kFreeSpot);
+    input().fingerDown(kTappingFinger, keyOf(Gesture::pause).struck ? kResumeButton : kFreeSpot);
     input().fingerUp(kTappingFinger);
 }
 

@@ -24,7 +24,7 @@ While driving:
   Up, Space                   Jump                     (or swipe up)
   Down                        Dive                     (or swipe down)
   W                           Wipe the windscreen      (or swipe right)
-  P                           Pause                    (or press the top left corner))";
+  P                           Pause and resume         (or press the top left corner))";
 
 std::optional<float> parseSide(std::string_view text) {
     int pixels = 0;

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -10,10 +11,13 @@ namespace {
 
 constexpr int kCannotStart = 1;
 constexpr int kBadOption = 2;
+constexpr int kLargeAllocation = 128 * 1024;
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Left to itself, the C library learns to keep freed pictures and sounds instead of giving them back.
+    mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
     try {
         const std::optional<Options> options = parseOptions(argc, argv);
         if (!options) return 0;

@@ -3,7 +3,12 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/QuietScope.h"
@@ -68,8 +73,14 @@ SoundBuffer::~SoundBuffer() {
 }
 
 void SoundBuffer::fill(std::span<const float> samples, const SoundFile& origin) {
-    const ALenum format = origin.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
-    alBufferData(handle, format, samples.data(), static_cast<ALsizei>(samples.size_bytes()), origin.rate());
+    // Sixteen bits sound the same in half the memory.
+    std::vector<std::int16_t> narrow(samples.size());
+    std::ranges::transform(samples, narrow.begin(), [](float sample) {
+        return static_cast<std::int16_t>(std::fmin(std::fmax(sample, -1.0f), 1.0f) *
+                                         std::numeric_limits<std::int16_t>::max());
+    });
+    const ALenum format = origin.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    alBufferData(handle, format, narrow.data(), static_cast<ALsizei>(std::span(narrow).size_bytes()), origin.rate());
 }
 
 SoundSource::SoundSource() {

@@ -145,7 +145,10 @@ void Renderer::submit(unsigned mode) {
 
 Texture& Renderer::white() {
     static constexpr std::array<std::uint8_t, 4> kPixel{255, 255, 255, 255};
-    if (!whiteTexture) whiteTexture = make<Texture>(1, 1, kPixel);
+    if (!whiteTexture) {
+        whiteTexture = make<Texture>(1, 1);
+        whiteTexture->setRows(0, kPixel);
+    }
     return *whiteTexture;
 }
 

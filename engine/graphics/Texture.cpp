@@ -1,19 +1,21 @@
 #include "engine/graphics/Texture.h"
 
 #include <GLES2/gl2.h>
-#include <stb_image.h>
 
+#include <algorithm>
 #include <bit>
-#include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/base/DataFiles.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/PngReader.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
 
-constexpr int kChannels = 4;
+constexpr int kChannels = PngReader::kChannels;
 constexpr int kAlpha = 3;
 
 unsigned createTexture() {
@@ -43,36 +45,28 @@ unsigned createTexture() {
     return true;
 }
 
-Ref<Texture> decode(std::string_view file, const std::string& bytes) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
-    int width = 0;
-    int height = 0;
+Ref<Texture> decode(const std::string& bytes) {
+    PngReader png(bytes);
     GLint largestSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide);
-    if (stbi_info_from_memory(data, length, &width, &height, nullptr) && std::max(width, height) > largestSide) {
-        dataFiles().reportFault(file, fmt::format("{}x{} pixels is too large for a texture", width, height));
-        return nullptr;
-    }
+    if (std::max(png.width(), png.height()) > largestSide) throw std::runtime_error("it is too large for a texture");
 
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(data, length, &width, &height, nullptr, kChannels), stbi_image_free);
-    if (!pixels) {
-        dataFiles().reportFault(file, "not a whole PNG picture");
-        return nullptr;
+    auto texture = make<Texture>(png.width(), png.height());
+    std::vector<std::uint8_t> band;
+    for (int row = 0; row < png.height(); row += png.bandHeight()) {
+        band.resize(static_cast<std::size_t>(std::min(png.bandHeight(), png.height() - row)) * png.width() * kChannels);
+        png.read(band);
+        premultiply(band.data(), band.data() + band.size());
+        texture->setRows(row, band);
     }
-    const std::span rgba(pixels.get(), static_cast<std::size_t>(width) * height * kChannels);
-    premultiply(rgba.data(), rgba.data() + rgba.size());
-    return make<Texture>(width, height, rgba);
+    return texture;
 }
 
 }  // namespace
 
-Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba)
-    : handle(createTexture()),
-      pixels{static_cast<float>(width), static_cast<float>(height)},
-      opaque(allOpaque(rgba.data(), rgba.data() + rgba.size())) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+Texture::Texture(int width, int height)
+    : handle(createTexture()), pixels{static_cast<float>(width), static_cast<float>(height)} {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 Texture::Texture(const Rect& framePixels) : handle(createTexture()), pixels{framePixels.width, framePixels.height} {
@@ -82,6 +76,14 @@ Texture::Texture(const Rect& framePixels) : handle(createTexture()), pixels{fram
 
 Texture::~Texture() {
     glDeleteTextures(1, &handle);
+}
+
+void Texture::setRows(int firstRow, std::span<const std::uint8_t> rgba) {
+    const auto width = static_cast<GLsizei>(pixels.width);
+    const auto rows = static_cast<GLsizei>(rgba.size() / kChannels / width);
+    opaque = opaque && allOpaque(rgba.data(), rgba.data() + rgba.size());
+    bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
 }
 
 Size Texture::size() const {
@@ -103,10 +105,12 @@ void Texture::smoothWhenShrunk() const {
 
 Ref<Texture> TextureCache::load(std::string_view file) {
     if (contains(file)) return find(file);
-    const auto bytes = dataFiles().read(file);
-    Ref<Texture> texture = bytes ? decode(file, *bytes) : nullptr;
-    if (texture) loaded.emplace(file, texture);
-    return texture;
+    try {
+        if (const auto bytes = dataFiles().read(file)) return loaded.emplace(file, decode(*bytes)).first->second;
+    } catch (const std::runtime_error& fault) {
+        dataFiles().reportFault(file, fault.what());
+    }
+    return nullptr;
 }
 
 Ref<Texture> TextureCache::find(std::string_view file) const {

@@ -14,11 +14,14 @@ namespace engine {
 /// A picture in GL's memory, with premultiplied alpha. Texture coordinate (0, 0) is its top-left corner.
 class Texture : public Object {
 public:
-    /// From rows of premultiplied RGBA bytes, the top row first.
-    Texture(int width, int height, std::span<const std::uint8_t> rgba);
+    /// In pixels, to be filled by setRows().
+    Texture(int width, int height);
     /// A copy of a rectangle of the frame being drawn, in pixels; its bottom row comes first.
     explicit Texture(const Rect& framePixels);
     ~Texture() override;
+
+    /// Whole rows of premultiplied RGBA bytes; row 0 is the top one.
+    void setRows(int firstRow, std::span<const std::uint8_t> rgba);
 
     Size pixelSize() const { return pixels; }
     /// In points: the pixels divided by the content scale.

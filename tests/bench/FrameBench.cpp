@@ -96,7 +96,8 @@ void drawnFrames(benchmark::State& state) {
     int mostDrawCalls = 0;
     for ([[maybe_unused]] auto once : state) {
         EndlessRun run;
-        const auto veil = make<Texture>(960, 640, std::vector<std::uint8_t>(std::size_t{960} * 640 * 4, 128));
+        const auto veil = make<Texture>(960, 640);
+        veil->setRows(0, std::vector<std::uint8_t>(std::size_t{960} * 640 * 4, 128));
         while (distance_ < kThroughAllFivePlaces) {
             for (int i = 0; i < kFramesPerSample; ++i) run.frame();
             runCpu += cpuToDraw([&] { run.draw(); });

@@ -98,6 +98,9 @@ TEST_F(ControlsTest, TheBriefestStrokesJumpDiveWipeAndPause) {
     strike(Gesture::jump);
     host->wait(0.5);
     EXPECT_EQ(screenName(), "PauseMenu");
+    strike(Gesture::pause);
+    host->wait(0.5);
+    EXPECT_EQ(screenName(), "GameLayer");
 }
 
 TEST_F(ControlsTest, LeaningTurnsTheCarTheSameWayUnderBothControlMethods) {

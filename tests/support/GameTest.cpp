@@ -23,7 +23,6 @@ GameTest::~GameTest() {
 void GameTest::restartHost() {
     host.reset();
     host = std::make_unique<TestHost>(options);
-    ResourceManager::instance().removeAll();
 }
 
 Scene& GameTest::startEngine() {

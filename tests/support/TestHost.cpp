@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Classes/core/GameApp.h"
+#include "Classes/core/ResourceManager.h"
 #include "engine/input/Input.h"
 #include "tests/support/RunVariables.h"
 
@@ -45,7 +46,9 @@ TestHost::TestHost(const Options& options)
                .audioOutput = engine::AudioOutput::loopback,
                .randomSeed = options.seed,
                .calendar = [this] { return calendarStart + frameCount / kFramesPerSecond; }}) {
+    // An earlier host in this process has left these behind.
     resetRunVariables();
+    ResourceManager::instance().removeAll();
 }
 
 void TestHost::launchGame() {
