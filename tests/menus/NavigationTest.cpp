@@ -90,6 +90,28 @@ TEST_F(Navigation, ADialogBlocksThePageButTheBackKeyTakesBothAway) {
     }
 }
 
+TEST_F(Navigation, TheBackKeyLeavesThePowerUpsFromUnderEachNotice) {
+    const auto leaveFrom = [this](std::string_view notice) {
+        EXPECT_EQ(screenName(), notice);
+        host->tap({210, 135});
+        host->back();
+        host->wait(0.5);
+        EXPECT_EQ(screenName(), "MainMenu");
+    };
+    settings().setBool(stored::notFirstTime, false);
+    setCoins(3000);
+    openPage(pagePowerUps);
+    leaveFrom("FirstTimePowerUp");
+
+    openPage(pagePowerUps);
+    for (const Point item : {spot::nitro, spot::lightning, spot::fuel, spot::fuel}) click(item);
+    leaveFrom("FullyPowered");
+
+    openPage(pagePowerUps);
+    click(spot::speed);
+    leaveFrom("NotEnoughCoinsPowerup");
+}
+
 TEST_F(Navigation, TheBackKeyOnTheMainMenuOffersToQuit) {
     int offers = 0;
     host->platform().onExitAsked = [&] { ++offers; };

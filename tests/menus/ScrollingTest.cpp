@@ -84,6 +84,29 @@ TEST_F(Scrolling, ASlowFingerTapsAndTheFooterNeitherDragsNorTaps) {
     EXPECT_EQ(screenName(), "Confirmation");
 }
 
+TEST_F(Scrolling, ADragCutShortByTheBackgroundDoesNotCostTheNextTap) {
+    const auto loseFocusInMidDrag = [this] {
+        host->down(0, {240, 120});
+        host->move(0, {250, 110});
+        host->enterBackground();
+        host->enterForeground();
+    };
+    openPage(pageCarPicker);
+    loseFocusInMidDrag();
+    click(spot::garageRustbucket);
+    EXPECT_EQ(screenName(), "Confirmation");
+
+    openPage(pageShop);
+    loseFocusInMidDrag();
+    click(spot::addCoins);
+    EXPECT_EQ(screenName(), "CoinsPurchase");
+
+    openPage(pagePowerUps);
+    loseFocusInMidDrag();
+    click(spot::nitro);
+    EXPECT_TRUE(isEquipped(PowerUpId::nitro));
+}
+
 TEST_F(Scrolling, AfterAnOfferTheGarageDragsButGlidesNoMore) {
     openPage(pageCarPicker);
     click(spot::garageRustbucket);

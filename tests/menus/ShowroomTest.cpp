@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/menus/common/Dialog.h"
 #include "Classes/menus/garage/GarageCatalogue.h"
 #include "Classes/menus/shop/ShopCatalogue.h"
 #include "Classes/play/CarCatalogue.h"
@@ -134,6 +135,24 @@ TEST_F(Showrooms, TheFirstTwoStartsFromEitherPageAskHowToSteer) {
     click(spot::back);
     click(spot::garageRustbucket);
     EXPECT_EQ(screenName(), "PowerUpsPage");
+}
+
+TEST_F(Showrooms, OnceACarIsPickedAnotherTapStartsNothingMore) {
+    own("cadillac");
+    openPage(pageShop);
+    host->tap(spot::shopCadillac);
+    host->tap(spot::shopCadillac);
+    click(spot::shopRustbucket);
+    EXPECT_EQ(settings().getInt(stored::controlsShown), 1);
+    EXPECT_EQ(findAll<Dialog>().size(), 1u);
+
+    openPage(pageCarPicker);
+    click(spot::garageRustbucket);
+    host->tap(spot::yes);
+    ASSERT_TRUE(host->until([] { return owns("rustbucket"); }, 1));
+    click(spot::garageCadillac);
+    EXPECT_EQ(screenName(), "ChooseControls");
+    EXPECT_EQ(settings().getString(stored::selectedCar), "rustbucket");
 }
 
 TEST_F(Showrooms, ABoughtAccessoryStartsOnAndEachTapSwitchesIt) {

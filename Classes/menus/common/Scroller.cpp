@@ -42,6 +42,11 @@ bool Scroller::release(const Touch& touch) {
     return std::exchange(tapArmed, false) && !isInFooter(touch.location);
 }
 
+void Scroller::cancel() {
+    touching = dragged = tapArmed = false;
+    velocity = 0;
+}
+
 void Scroller::glide() {
     if (touching) {
         velocity = (place() - lastPlace) / 2;

@@ -21,6 +21,8 @@ public:
     void drag(const engine::Touch& touch);
     /// Lets the list glide. True when the touch was a tap, above the footer.
     bool release(const engine::Touch& touch);
+    /// The touch was taken away: it is no tap, and the list stays where it is.
+    void cancel();
     /// Call it once a frame.
     void glide();
 

@@ -60,6 +60,7 @@ void CarItem::selectJustUnlocked() {
 
 void CarItem::revUp() {
     selected = true;
+    Showroom::of(*this).carPicked();
     picture.revUp([this] { startGame(); });
 }
 

@@ -85,7 +85,6 @@ void CarPicker::tapGrid(Point point) {
         if (!tile->contains(point) || tile->isSelected()) continue;
         locked = true;
         if (tile->isUnlocked()) {
-            setTouchEnabled(false);
             tile->select();
         } else {
             unlock(tile);

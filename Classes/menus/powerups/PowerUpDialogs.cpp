@@ -57,20 +57,20 @@ void ReplacePowerUp::okAction() {
 
 bool FirstTimePowerUp::init() {
     build("firstTimePowerUp", "FirstTimeBkg.png");
-    addChoice(kOk, kNoticeOkPlace, &FirstTimePowerUp::okAction);
+    okButton = addChoice(kOk, kNoticeOkPlace, &FirstTimePowerUp::okAction);
     return true;
 }
 
 bool FullyPowered::init() {
     build("fullyPowered", "FullyPoweredUpBkg.png");
-    addChoice(kOk, kNoticeOkPlace, &FullyPowered::okAction);
+    okButton = addChoice(kOk, kNoticeOkPlace, &FullyPowered::okAction);
     return true;
 }
 
 bool NotEnoughCoinsPowerup::init() {
     build("notEnough", "NotEnoughBkg.png");
-    addChoice(kCancel, {170, 145}, &NotEnoughCoinsPowerup::end);
-    addChoice({"getcoins_d.png", "getcoins.png"}, {300, 145}, &NotEnoughCoinsPowerup::getCoinsA);
+    cancelButton = addChoice(kCancel, {170, 145}, &NotEnoughCoinsPowerup::end);
+    getCoinsButton = addChoice({"getcoins_d.png", "getcoins.png"}, {300, 145}, &NotEnoughCoinsPowerup::getCoinsA);
     return true;
 }
 

@@ -41,6 +41,8 @@ public:
 
 private:
     void okAction() { dismiss(); }
+
+    SpriteWSel* okButton = nullptr;
 };
 
 /// Every slot is taken.
@@ -50,6 +52,8 @@ public:
 
 private:
     void okAction() { dismiss(); }
+
+    SpriteWSel* okButton = nullptr;
 };
 
 /// The balance is below the price: cancel, or go to the coin packs.
@@ -59,4 +63,7 @@ public:
 
 private:
     void getCoinsA();
+
+    SpriteWSel* cancelButton = nullptr;
+    SpriteWSel* getCoinsButton = nullptr;
 };

@@ -34,6 +34,7 @@ private:
     void touchesBegan(engine::Touches touches) override;
     void touchesMoved(engine::Touches touches) override;
     void touchesEnded(engine::Touches touches) override;
+    void touchesCancelled(engine::Touches) override { scroller.cancel(); }
     PowerUp* occupiedSlotAt(engine::Point point) const;
     void tapRow(engine::Point point);
     engine::Rect getAbsoluteRect(engine::Rect inRow) const;

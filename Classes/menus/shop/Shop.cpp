@@ -25,7 +25,7 @@ void Shop::initBy(PageId openedBy) {
 
     addContainer();
     addFooterBar(10);
-    container->add(make<Sprite>("shop_title.png"), {.at = Point{240, -10}, .anchor = anchor::top, .z = 10});
+    heading = container->add(make<Sprite>("shop_title.png"), {.at = Point{240, -10}, .anchor = anchor::top, .z = 10});
     backButton = addBackButton(10);
     coinCounter.addTo(*this, 10);
     coinsButton = addCoinsButtonTo(*this, 10);

@@ -28,6 +28,7 @@ private:
     void goBack() { leaveFor(caller, pageNone); }
 
     PageId caller = pageNone;
+    engine::Sprite* heading = nullptr;
     SpriteWSel* backButton = nullptr;
     SpriteWithZoom* coinsButton = nullptr;
     std::vector<ShopItem*> items;

@@ -52,8 +52,9 @@ void ShopItem::build(ShopItemKind type, std::string_view key, std::string_view t
 }
 
 void ShopItem::addDescription(std::string_view text, float lineWidth) {
-    add(make<Label>(text, font::grey, lineWidth / contentScale()),
-        {.at = Point{kTextLeft, 15}, .anchor = anchor::topLeft, .scale = 0.25f * contentScale(), .z = 11});
+    descriptionLabel =
+        add(make<Label>(text, font::grey, lineWidth / contentScale()),
+            {.at = Point{kTextLeft, 15}, .anchor = anchor::topLeft, .scale = 0.25f * contentScale(), .z = 11});
 }
 
 void ShopItem::replacePrice(std::string_view text) {
@@ -80,6 +81,7 @@ void ShopItemCar::initWithNameOfAssetC(const ShopCar& car) {
 void ShopItemCar::select() {
     playClick();
     if (!isUnlocked()) return;
+    Showroom::of(*this).carPicked();
     picture.revUp([this] { startGame(); });
     playEffect("selectCar");
     audio().stopMusic();

@@ -49,6 +49,7 @@ private:
     int cost = 0;
     bool unlocked = false;
     engine::Label* titleLabel = nullptr;
+    engine::Label* descriptionLabel = nullptr;
     engine::Sprite* coinIcon = nullptr;
     engine::Rect rect;
 };

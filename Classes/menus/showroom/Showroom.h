@@ -13,7 +13,9 @@ public:
     /// The page that a tile stands on.
     static Showroom& of(const engine::Node& tile) { return static_cast<Showroom&>(*tile.parent()->parent()); }
 
-    /// A car has been picked: goes on to the power-ups, the first two times by way of the choice of controls.
+    /// A car has been picked. The page takes no more touches, since a second pick would start a second time.
+    void carPicked() { setTouchEnabled(false); }
+    /// After the picked car's pulse: goes on to the power-ups, the first two times by way of the controls.
     void headForRun();
     void callPowerUpLayer() { leaveFor(pagePowerUps, pageCarPicker); }
     void callCoinPurchase() { goToCoins(); }
@@ -46,6 +48,7 @@ protected:
 private:
     void touchesMoved(engine::Touches touches) override;
     void touchesEnded(engine::Touches touches) override;
+    void touchesCancelled(engine::Touches) override { scroller.cancel(); }
 
     PageId id;
 };
