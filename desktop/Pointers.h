@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <utility>
 
 #include "engine/base/Geometry.h"
 
 /// Hands the mouse and real fingers to the engine as touches, with at most one move each per frame.
+/// Small moves are saved up until they make one that scrolls a list, so a slow drag is not taken for a tap.
 class Pointers {
 public:
     /// A device, and a finger on it.
@@ -27,7 +27,8 @@ private:
         void sendMove();
 
         int finger = 0;
-        std::optional<engine::Point> movedTo;
+        engine::Point sent;
+        engine::Point latest;
     };
 
     std::map<Id, Pointer> held;

@@ -73,6 +73,26 @@ TEST_F(ControlsTest, AFastMouseMakesOneMoveAFrameAndAPressInABarMakesNothing) {
     EXPECT_EQ(recorder.events, "down 10,10|move 20,10|move 30,10|up 30,10|");
 }
 
+TEST_F(ControlsTest, ASlowMouseScrollsAListAndBuysNothing) {
+    launch();
+    settings().setBool(stored::notFirstTime, true);
+    openPage(pagePowerUps);
+    const Sprite* item = spritesShowing("nitro").at(0);
+    const Point start = centreInWindow(*item);
+
+    Pointers pointers;
+    pointers.press({0, 1}, {250, 90});
+    for (int x = 249; x >= 190; --x) {
+        pointers.move({0, 1}, {static_cast<float>(x), 90});
+        pointers.update();
+        host->frame();
+    }
+    EXPECT_THAT(centreInWindow(*item), IsNear(start - Point{60, 0}));
+    pointers.release({0, 1});
+    host->wait(1);
+    EXPECT_EQ(settings().getInt(stored::totalCoins), 7000);
+}
+
 TEST_F(ControlsTest, KeysTouchNothingInTheMenus) {
     openPage(pageMainMenu);
     connectKeys();

@@ -11,8 +11,6 @@ using namespace engine;
 
 namespace {
 
-/// A move of up to this many points is the tremble of a tapping finger.
-constexpr float kTremble = 5;
 constexpr Rect kStillStrip{0, 0, kWindow.width, 40};
 constexpr float kSpeedKeptPerFrame = 0.95f;
 

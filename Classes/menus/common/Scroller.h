@@ -7,6 +7,9 @@
 /// The glide counts frames, not seconds.
 class Scroller {
 public:
+    /// A move of up to this many points is the tremble of a tapping finger.
+    static constexpr float kTremble = 5;
+
     /// The coordinate that scrolls: &Point::x or &Point::y.
     using Axis = float engine::Point::*;
 
