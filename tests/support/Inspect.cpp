@@ -11,7 +11,6 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
 
 using namespace engine;
 
@@ -54,6 +53,18 @@ void walk(Node& node, const std::function<void(Node&)>& look, bool hiddenToo) {
     for (; child != children.end(); ++child) walk(**child, look, hiddenToo);
 }
 
+/// Only layers are searched: no screen stands under another kind of node, and a run has hundreds of sprites.
+void findScreens(const Node& node, std::vector<Layer*>& found) {
+    for (const auto& child : node.children()) {
+        auto* layer = child->isVisible() ? dynamic_cast<Layer*>(child.get()) : nullptr;
+        if (!layer) continue;
+        if (std::ranges::find(kScreens, classOf(*layer)) != kScreens.end()) found.push_back(layer);
+        findScreens(*layer, found);
+    }
+}
+
+}  // namespace
+
 const std::string& classOf(const Node& node) {
     static std::unordered_map<std::type_index, std::string> names;
     std::string& name = names[typeid(node)];
@@ -64,18 +75,6 @@ const std::string& classOf(const Node& node) {
     }
     return name;
 }
-
-/// Only layers are searched: no screen stands under another kind of node, and a run has hundreds of sprites.
-void findScreen(const Node& node, std::string& frontmost) {
-    for (const auto& child : node.children()) {
-        if (!child->isVisible() || !dynamic_cast<const Layer*>(child.get())) continue;
-        const std::string& name = classOf(*child);
-        if (std::ranges::find(kScreens, name) != kScreens.end()) frontmost = name;
-        findScreen(*child, frontmost);
-    }
-}
-
-}  // namespace
 
 void forEachNode(const std::function<void(Node&)>& look, bool hiddenToo) {
     if (Scene* scene = director().runningScene()) walk(*scene, look, hiddenToo);
@@ -99,11 +98,20 @@ Point centreInWindow(const Node& node) {
     return point;
 }
 
+std::span<const std::string_view> allScreenNames() {
+    return kScreens;
+}
+
+std::vector<Layer*> openScreens() {
+    std::vector<Layer*> found;
+    if (const Scene* scene = director().runningScene()) findScreens(*scene, found);
+    return found;
+}
+
 std::string screenName() {
     if (director().isInTransition()) return "transition";
-    std::string frontmost;
-    if (const Scene* scene = director().runningScene()) findScreen(*scene, frontmost);
-    return frontmost;
+    const auto screens = openScreens();
+    return screens.empty() ? "" : classOf(*screens.back());
 }
 
 std::string visibleLabels() {

@@ -3,10 +3,12 @@
 // Looking into the running scene.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
 /// Calls `look` on every node of the running scene in drawing order, hidden ones too if asked.
@@ -36,6 +38,14 @@ std::vector<engine::Sprite*> spritesShowing(std::string_view framePrefix);
 
 /// The middle of a node's content in the window's points, cameras included.
 engine::Point centreInWindow(const engine::Node& node);
+
+const std::string& classOf(const engine::Node& node);
+
+/// The classes of all the game's pages, dialogs and overlays.
+std::span<const std::string_view> allScreenNames();
+
+/// The pages, dialogs and overlays of the running scene, the frontmost last.
+std::vector<engine::Layer*> openScreens();
 
 /// The class of the frontmost page, dialog or overlay; "GameLayer" while driving and "transition" during one.
 std::string screenName();

@@ -1,0 +1,1 @@
+add_dependencies(driver_tests dreadhauler-drive)
