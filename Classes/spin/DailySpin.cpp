@@ -6,7 +6,6 @@
 #include "Classes/core/StoredSettings.h"
 #include "Classes/menus/common/Interstitial.h"
 #include "Classes/menus/common/Widgets.h"
-#include "Classes/spin/PurchaseHandlers.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -104,6 +103,13 @@ void DailySpin::touchesEnded(Touches touches) {
     if (!idle) return;
     normaliseAngle();
     if (dragging) letGo(touches.front()->location);
+}
+
+/// A finger that is taken away, as when the game goes to the background, drops the wheel without a fling.
+void DailySpin::touchesCancelled(Touches) {
+    if (!dragging) return;
+    dragging = false;
+    speed = lastFling = 0;
 }
 
 void DailySpin::backKeyPressed() {

@@ -29,6 +29,7 @@ private:
     void touchesBegan(engine::Touches touches) override;
     void touchesMoved(engine::Touches touches) override;
     void touchesEnded(engine::Touches touches) override;
+    void touchesCancelled(engine::Touches) override;
     void backKeyPressed() override;
     void pressButtonsAt(engine::Point point);
     void goToHome();

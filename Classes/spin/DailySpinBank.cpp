@@ -64,7 +64,6 @@ void DailySpin::spendSpin() {
 void DailySpin::purchaseCredited() {
     boughtSpins = settings().getInt(stored::boughtSpins);
     showSpins();
-    coinCounter.refresh();
 }
 
 bool DailySpin::hasSpin() const {

@@ -4,6 +4,7 @@
 
 #include "Classes/core/Boxes.h"
 #include "Classes/core/StoredSettings.h"
+#include "Classes/menus/common/CoinCounter.h"
 #include "Classes/spin/CoinsPurchase.h"
 #include "engine/base/Log.h"
 #include "engine/base/Notifications.h"

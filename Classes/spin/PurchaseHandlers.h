@@ -7,9 +7,6 @@
 
 class CoinsPurchase;
 
-/// The notification that a purchase has been added to the stored coins or spins.
-inline constexpr std::string_view kPurchaseCredited = "purchaseCredited";
-
 /// What "onGoodBalanceChanged" carries: the good, then its new balance as a BoxedNumber.
 struct GoodBalance : engine::Object {
     std::vector<engine::Ref<engine::Object>> elements;

@@ -94,6 +94,33 @@ TEST_F(PackPagesTest, APurchasePaidOnTheOtherPackPageIsCreditedByItsOwnKind) {
     EXPECT_EQ(visibleLabels(), "5|25000|17000|");
 }
 
+TEST_F(PackPagesTest, CoinsPaidForOnAnotherPageShowThereAndOutlastItsOwnDeals) {
+    struct Visit {
+        PageId page;
+        std::vector<Point> taps;
+        int spent = 0;
+    };
+    settings().setBool(stored::notFirstTime, true);
+    int balance = kStartingCoins;
+    for (const Visit& visit :
+         {Visit{pagePowerUps, {{50, 90}}, 500}, Visit{pageCarPicker, {{80, 215}, {200, 140}}, 3500}, Visit{pageShop},
+          Visit{pageSettings}, Visit{pageDailySpin}, Visit{pageGetSpins}}) {
+        SCOPED_TRACE(visit.page);
+        openPage(pageCoinsPurchase);
+        host->tap(kTiles[0]);
+        openPage(visit.page);
+        host->answerMarket(PurchaseOutcome::approve);
+        balance += 10000;
+        EXPECT_THAT('|' + visibleLabels(), HasSubstr(fmt::format("|{}|", balance)));
+
+        for (const Point tap : visit.taps) {
+            host->tap(tap);
+            host->wait(0.5);
+        }
+        EXPECT_EQ(storedInt(stored::totalCoins), balance -= visit.spent);
+    }
+}
+
 TEST_F(PackPagesTest, SpinsPaidForWhileTheWheelTurnsAreNotOverwritten) {
     openWheelWith(0, 1);
     press("get_spins.png");

@@ -93,6 +93,19 @@ TEST_F(WheelTest, OnlyAFlingSpins) {
     EXPECT_EQ(screenName(), "DailySpin");
 }
 
+TEST_F(WheelTest, AWheelHeldWhenTheGameIsInterruptedIsLetGo) {
+    openWheelWith(1, 0);
+    host->down(0, rim(0));
+    host->move(0, rim(90));
+    host->enterBackground();
+    host->enterForeground();
+
+    drag({100, 300}, {100, 60}, 2);
+    host->wait(10);
+    EXPECT_NEAR(std::remainder(wheel().rotation(), 360), 90, 0.01);
+    EXPECT_EQ(visibleLabels(), "1|25000|7000|");
+}
+
 TEST_F(WheelTest, ACoastingWheelIgnoresFingersAndLeavingItCostsNothing) {
     openWheelWith(1, 0);
     flick(90);
