@@ -1,5 +1,6 @@
 #include "engine/graphics/Font.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <sstream>
@@ -51,6 +52,7 @@ private:
 Ref<Font> readFont(std::string_view file, const std::string& bytes) {
     const auto font = make<Font>();
     std::filesystem::path pageFile;
+    int linesOwed = 0;  // of the characters and kernings that the file has announced
     std::istringstream lines(bytes);
     for (std::string text; std::getline(lines, text);) {
         const FontLine line(text);
@@ -59,16 +61,21 @@ Ref<Font> readFont(std::string_view file, const std::string& bytes) {
         } else if (line.is("page")) {
             if (!pageFile.empty()) throw std::runtime_error("more than one page");
             pageFile = std::filesystem::path(file).replace_filename(line.quoted("file"));
+        } else if (line.is("chars") || line.is("kernings")) {
+            linesOwed = std::max(line.integer("count"), 0);
         } else if (line.is("char")) {
+            --linesOwed;
             font->glyphs[line.integer("id")] = {
                 .source = {line.number("x"), line.number("y"), line.number("width"), line.number("height")},
                 .offset = {line.number("xoffset"), line.number("yoffset")},
                 .advance = line.number("xadvance")};
         } else if (line.is("kerning")) {
+            --linesOwed;
             font->kernings[{line.integer("first"), line.integer("second")}] = line.number("amount");
         }
     }
     if (pageFile.empty() || font->glyphs.empty()) throw std::runtime_error("not a text bitmap font");
+    if (linesOwed > 0) throw std::runtime_error("it is cut short");
 
     font->page = textures().load(pageFile.string());
     if (!font->page) return make<Font>();

@@ -164,18 +164,21 @@ TEST_F(Caches, ABadFileIsReportedOnceAndDrawsNothing) {
     writeFile("cut.plist", "<plist><dict><key>frames</key><dict><key>a</key>");
     writeSheet("garbled.plist", {{"a", entry("{{2,x},{8,8}}")}});
     writeFile("cut.fnt", "common lineHeight=24\npage id=0 file=\"sample.png\"\nchar id=82 x=2 y");
+    writeFile("short.fnt",
+              "common lineHeight=24\npage id=0 file=\"sample.png\"\nchars count=2\n"
+              "char id=82 x=2 y=2 width=20 height=20 xoffset=0 yoffset=4 xadvance=20\n");
     Scene& scene = startEngine();
 
     for (int round = 0; round < 2; ++round) {
         for (const char* file : {"cut.png", "absent.png", "../sample.png"})
             scene.add(make<Sprite>(textures().load(file)));
         for (const char* file : {"cut.plist", "garbled.plist", "absent.plist"}) frames().loadSheet(file);
-        for (const char* file : {"cut.fnt", "absent.fnt"}) scene.add(make<Label>("RR", file));
+        for (const char* file : {"cut.fnt", "short.fnt", "absent.fnt"}) scene.add(make<Label>("RR", file));
         scene.add(make<Sprite>("no such frame"));
     }
 
     for (const char* name : {"cut.png: ", "absent.png: ", "../sample.png: ", "cut.plist: ", "garbled.plist: ",
-                             "absent.plist: ", "cut.fnt: ", "absent.fnt: ", "no such frame: "}) {
+                             "absent.plist: ", "cut.fnt: ", "short.fnt: ", "absent.fnt: ", "no such frame: "}) {
         EXPECT_EQ(logged(name), 1) << name;
     }
     EXPECT_EQ(dataFiles().missingCount(), 5);
