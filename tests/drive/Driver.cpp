@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <ostream>
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr double kDefaultPatience = 120;
 constexpr double kLargestArgument = 1e12;
+constexpr int kLastFinger = 99;
 
 struct Verb {
     std::string_view name;
@@ -43,14 +45,23 @@ void Driver::execute(const Command& command) {
     const auto number = [&](std::size_t at) {
         return std::clamp(command.number(at), -kLargestArgument, kLargestArgument);
     };
-    const auto finger = [&] { return static_cast<int>(std::clamp(number(1), 0.0, 1000.0)); };
+    const auto seconds = [&](std::size_t at) {
+        if (number(at) < 0) throw BadScript("a time cannot be negative");
+        return number(at);
+    };
+    const auto finger = [&] {
+        if (number(1) < 0 || number(1) > kLastFinger || number(1) != std::floor(number(1))) {
+            throw BadScript(fmt::format("a finger is a whole number from 0 to {}", kLastFinger));
+        }
+        return static_cast<int>(number(1));
+    };
     const auto point = [&](std::size_t at) {
         return engine::Point{static_cast<float>(number(at)), static_cast<float>(number(at + 1))};
     };
 
     const std::array verbs{
-        Verb{"wait", 1, [&] { host.wait(number(1)); }},
-        Verb{"until", 3, [&] { check(command, words.size() > 4 ? number(4) : kDefaultPatience); }, 1},
+        Verb{"wait", 1, [&] { host.wait(seconds(1)); }},
+        Verb{"until", 3, [&] { check(command, words.size() > 4 ? seconds(4) : kDefaultPatience); }, 1},
         Verb{"expect", 3, [&] { check(command, 0); }},
         Verb{"print", 1, [&] { out << words[1] + '=' + readValue(host, words[1]) << std::endl; }},
         Verb{"set", 2, [&] { writeValue(words[1], words[2]); }},

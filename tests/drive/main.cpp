@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -16,7 +17,7 @@ constexpr int kBadScript = 2;
 std::vector<Command> loadScript(const std::string& file) {
     if (file == "-") return readScript(std::cin);
     std::ifstream script(file);
-    if (!script) throw BadScript("cannot read " + file);
+    if (!script || std::filesystem::is_directory(file)) throw BadScript("cannot read " + file);
     return readScript(script);
 }
 
