@@ -1,5 +1,6 @@
 #include "Classes/play/BackgroundLayer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Classes/core/Art.h"
@@ -63,7 +64,7 @@ float BackgroundLayer::rightEdge(const Sprite& panel) const {
 
 void BackgroundLayer::updateWithPlayerPosition(Point previous, Point current, Terrain* terrain) {
     const bool goingBack = current.x < previous.x && !isGameStarting;
-    const float dx = goingBack ? kBackwardDrift : static_cast<float>(-(current.x - previous.x) * kParallax);
+    const float dx = goingBack ? backwardDrift() : static_cast<float>(-(current.x - previous.x) * kParallax);
 
     transitionBackground();
     if (rightEdge(*panelA) < 0) {
@@ -74,6 +75,15 @@ void BackgroundLayer::updateWithPlayerPosition(Point previous, Point current, Te
         scrollPanels(dx);
     }
     if (transitionSprite->position().x > kTransitionRestX) shift(*transitionSprite, dx);
+}
+
+/// No panel wraps round to the left, so the drift stops before it would bare the window's edge.
+float BackgroundLayer::backwardDrift() const {
+    float spare = 0;
+    for (const Sprite* panel : {panelA, panelB, transitionSprite}) {
+        if (rightEdge(*panel) > 0) spare = std::max(spare, -panel->position().x);
+    }
+    return std::min(kBackwardDrift, spare);
 }
 
 /// Picks the next city when this one has lasted long enough. Its pictures come as the panels wrap.

@@ -18,6 +18,7 @@ public:
     void updateWithPlayerPosition(engine::Point previous, engine::Point current, Terrain* terrain);
 
 private:
+    float backwardDrift() const;
     void transitionBackground();
     void wrapPanelA(float dx, Terrain& terrain);
     void wrapPanelB(float dx);

@@ -31,8 +31,6 @@ public:
         b2Vec2 normal{0, 0};
     };
 
-    static constexpr float kEyeDistance = 40;  ///< the z of the camera's eye
-
     ~Car() override;
 
     void initWithWorld(b2World* physics, const car_params* params);
@@ -60,7 +58,6 @@ public:
 
     /// The chassis, or null. Without one, the readings of it below are zero.
     b2Body* theCar() const { return chassisBody; }
-    b2Body* theBody() const { return chassisBody; }
     /// In metres.
     b2Vec2 getVectorPosition() const { return chassisBody ? chassisBody->GetPosition() : b2Vec2_zero; }
     /// In points.

@@ -15,6 +15,7 @@ constexpr float kFreeHeight = 100;  // how high the car may fly before the view 
 constexpr float kHeightPerZoom = 250;
 constexpr float kWidestZoom = 4.5f;
 constexpr float kGroundOnScreen = 80;
+constexpr float kEyeDistance = 40;
 constexpr float kIntroPanPerFrame = 3;
 
 /// The view keeps to the ground until it is at its widest, then eases into rising with the car.

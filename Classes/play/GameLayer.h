@@ -51,7 +51,7 @@ private:
     HoldZone releaseZone(const std::string& identity);
     void swipe(engine::Point way);
     void steerByHeldZones();
-    void forgetTouches();
+    void releaseAllZones();
     void enabletouch(engine::Object*);
     void pauseGame();
     void haltScene();
@@ -65,7 +65,7 @@ private:
 
     // GameLayerTutorial.cpp
     void showNextTutorialPanel();
-    void afterTutorial() { forgetTouches(); }
+    void afterTutorial();
 
     // GameLayerFrame.cpp
     void tick(float dt);

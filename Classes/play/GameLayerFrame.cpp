@@ -73,7 +73,7 @@ void GameLayer::endRun() {
     logLine("game end");
     runActive = 0;
     setTouchEnabled(false);
-    forgetTouches();
+    releaseAllZones();
     swipeUp = swipeDown = false;
     car->dissasembleCar();
     container().carDies();

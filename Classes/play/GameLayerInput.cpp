@@ -41,6 +41,8 @@ void GameLayer::touchesBegan(Touches touches) {
         if (!takesOrders()) return;
         const std::string identity = identityOf(touch);
         touchLocation = touch->location;
+        // A finger that lifted while the car was wrecked has left its start behind, perhaps under this address.
+        touchStarts->removeObjectForKey(identity);
         touchStarts->addObject(identity, BoxedValue::valueWithCGPoint(touchLocation));
 
         if (holdZoneFrom(winSize.width - kHoldZoneSide).contains(touchLocation)) {
@@ -118,9 +120,8 @@ void GameLayer::steerByHeldZones() {
     if (rightHeld) car->tiltRight();
 }
 
-void GameLayer::forgetTouches() {
+void GameLayer::releaseAllZones() {
     touchZones->removeAllObjects();
-    touchStarts->removeAllObjects();
     leftHeld = rightHeld = false;
     car->notTilting();
 }

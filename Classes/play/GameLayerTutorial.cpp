@@ -53,3 +53,8 @@ void GameLayer::showNextTutorialPanel() {
         return;
     }
 }
+
+void GameLayer::afterTutorial() {
+    releaseAllZones();
+    touchStarts->removeAllObjects();
+}

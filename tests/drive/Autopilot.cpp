@@ -34,6 +34,9 @@ constexpr float kSearchDepth = 500;
 constexpr float kRideHeight = 2;
 constexpr float kSpinPerRadian = 6;
 constexpr float kFastestSpin = 4;
+constexpr float kTumbleSpin = 5;
+constexpr float kSpinCarry = 0.3f;  // how long a spin goes on against the steering
+constexpr float kUphillShare = 0.5f;
 constexpr float kSpinSlack = 0.5f;
 constexpr float kTiltPerSpin = -0.1f;  // in g
 constexpr float kClearRunForAHop = 80;
@@ -108,8 +111,15 @@ float turnBetween(float from, float to) {
     return std::remainder(to - from, 2 * b2_pi);
 }
 
+/// Meeting a hill with the nose held high, the rear wheel would hit first and pitch the car over.
+float angleToLandOn(const Ground& ground) {
+    return ground.slope > 0 ? ground.slope * kUphillShare : ground.slope;
+}
+
 bool shouldJump(const Car& car) {
     if (isJumping) return false;
+    // A tumbling car needs air to come round in.
+    if (std::abs(car.getAngularSpeed()) > kTumbleSpin) return true;
     const float run = runTo(ObjectTag::bridgeGap, *car.theCar(), kClearRunForAHop);
     if (run < 1) return true;
     if (run < kClearRunForAHop) return false;
@@ -207,7 +217,7 @@ void Autopilot::play() {
         rescue(chassis);
     }
     const auto landing = landingPlace(chassis);
-    steer(*car, landing ? landing->slope : 0);
+    steer(*car, landing ? angleToLandOn(*landing) : 0);
 
     // Lifting the finger takes a jump back, so a swipe lasts a frame.
     if (std::exchange(swiping, false)) input().fingerUp(kGestureFinger);
@@ -219,7 +229,10 @@ void Autopilot::play() {
 }
 
 void Autopilot::steer(const Car& car, float angle) {
-    const float spin = std::clamp(turnBetween(car.getAngle(), angle) * kSpinPerRadian, -kFastestSpin, kFastestSpin);
+    // A fast spin is quicker finished as a flip than undone.
+    const float carry = car.getAngularSpeed() * kSpinCarry;
+    const float turn = carry + turnBetween(car.getAngle() + carry, angle);
+    const float spin = std::clamp(turn * kSpinPerRadian, -kFastestSpin, kFastestSpin);
     if (storedControlMethod() == ControlMethod::tilt) {
         input().setAcceleration({.x = spin * kTiltPerSpin});
         return;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Classes/play/BackgroundLayer.h"
 #include "Classes/play/FullLayer.h"
 #include "tests/drive/Autopilot.h"
 #include "tests/play/RunTest.h"
@@ -49,6 +50,23 @@ TEST_F(Cities, TheBackdropTheSkyAndTheGroundGoRoundTogether) {
     EXPECT_FALSE(gameEnd);
     EXPECT_GT(leastCover, 470);
     host->beforeFrame = nullptr;
+}
+
+TEST_F(Cities, TheBackdropDriftsBackWithoutBaringTheWindowsEdge) {
+    leaveYard();
+    BackgroundLayer& backdrop = *findNode<BackgroundLayer>();
+    const Sprite& first = *spritesShowing("background_1_1").at(0);
+    const float start = first.position().x;
+    backdrop.updateWithPlayerPosition({90, 0}, {0, 0}, &terrain());
+    EXPECT_FLOAT_EQ(first.position().x, start + 1);
+
+    // Forwards in strides that wrap the panels and change the city, and back after each.
+    for (int stride = 0; stride < 40; ++stride) {
+        for (int frame = 0; frame < 80; ++frame) backdrop.updateWithPlayerPosition({0, 0}, {30, 0}, &terrain());
+        for (int frame = 0; frame < 120; ++frame) backdrop.updateWithPlayerPosition({1, 0}, {0, 0}, &terrain());
+        ASSERT_GT(backdropCover(), 470) << stride;
+    }
+    EXPECT_THAT(spritesShowing("background_1_"), testing::IsEmpty());
 }
 
 }  // namespace

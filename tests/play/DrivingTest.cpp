@@ -141,6 +141,19 @@ TEST_F(Driving, OnlyTheJetGlides) {
     EXPECT_LT(fallSpeedOf("f18"), 4);
 }
 
+TEST_F(Driving, OnlyTheDragsterHasItsBigRearWheelTuckedUp) {
+    for (const auto& [key, radius, dropBelowFront] : {std::tuple{"hotrod", 27.0f, 5.04f}, {"dragster", 27, -7.92f}}) {
+        SCOPED_TRACE(key);
+        choose(key);
+        startRun();
+        world = findNode<Car>()->theCar()->GetWorld();
+        const b2Body& rear = bodyTagged(ObjectTag::rearWheel);
+        const float drop = bodyTagged(ObjectTag::frontWheel).GetPosition().y - rear.GetPosition().y;
+        EXPECT_NEAR(drop * PTM_RATIO, dropBelowFront, 0.1f);
+        EXPECT_NEAR(rear.GetFixtureList()->GetShape()->m_radius * PTM_RATIO, radius, 0.01f);
+    }
+}
+
 TEST_F(Driving, TheViewKeepsToTheGroundUntilItIsAtItsWidestThenRisesWithTheCar) {
     startOnTrack();
     const GameLayer& layer = *findNode<GameLayer>();
@@ -158,8 +171,9 @@ TEST_F(Driving, TheViewKeepsToTheGroundUntilItIsAtItsWidestThenRisesWithTheCar) 
 
 class OnAutopilot : public Driving, public testing::WithParamInterface<ControlMethod> {
 protected:
-    /// Whether a new run gets that far.
-    bool reaches(float metres) {
+    /// Whether a new run gets that far. Its road depends on the seed alone, not on the runs before it.
+    bool reaches(float metres, unsigned seed) {
+        std::srand(seed);
         storeControlMethod(GetParam());
         leaveYard();
         Autopilot pilot;
@@ -182,8 +196,7 @@ TEST_P(OnAutopilot, EveryCarBreaksTheGateGetsUpToSpeedAndPasses300Metres) {
     for (const CarTuning& tuning : carCatalogue()) {
         SCOPED_TRACE(tuning.key);
         choose(tuning.key);
-        // About one run in a hundred ends on an unlucky crest, so each car has a second try.
-        EXPECT_TRUE(reaches(300) || reaches(300));
+        EXPECT_TRUE(reaches(300, 1));
         EXPECT_EQ(played("GateImpact_01"), 1);
         EXPECT_GE(topSpeed, tuning.cruiseSpeed + tuning.nitroBonus);
         EXPECT_TRUE(frames().contains(tuning.key + "-body.png") && frames().contains(tuning.key + "-wheel.png"));
@@ -193,12 +206,11 @@ TEST_P(OnAutopilot, EveryCarBreaksTheGateGetsUpToSpeedAndPasses300Metres) {
 TEST_P(OnAutopilot, TheDefaultCarCrossesTheFirstBridgeOnMostSeeds) {
     int crossings = 0;
     for (unsigned seed = 1; seed <= 5; ++seed) {
-        std::srand(seed);
-        if (reaches(1200) && terrain().getGroundTexture() == textures().find("foreground-monument-valley.png")) {
+        if (reaches(1200, seed) && terrain().getGroundTexture() == textures().find("foreground-monument-valley.png")) {
             ++crossings;
         }
     }
-    EXPECT_GE(crossings, 3);
+    EXPECT_GE(crossings, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, OnAutopilot, testing::Values(ControlMethod::tap, ControlMethod::tilt),

@@ -96,6 +96,19 @@ TEST_F(RunEnd, AReviveComesOnceAfterFourSecondsAndTheCarDrivesOn) {
     expectResultsInThreeSeconds();
 }
 
+TEST_F(RunEnd, AFingerThatRestsThroughTheReviveNeitherSteersNorSwipes) {
+    equip({PowerUpId::revive});
+    startOnTrack();
+    constexpr Point kOnLeftButton{40, 100};
+    host->down(0, kOnLeftButton);
+    dropOnRoof();
+    ASSERT_TRUE(host->until([] { return !gameEnd; }, 4.1));
+    host->move(0, kOnLeftButton + Point{1, 1});
+    host->wait(3);
+    EXPECT_EQ(played("jump"), 0);
+    EXPECT_NEAR(car().getAngle(), 0, 0.05f);
+}
+
 TEST_F(RunEnd, ACarThatFellDownAGapIsRevivedBeforeIt) {
     equip({PowerUpId::revive});
     startOnTrack();
