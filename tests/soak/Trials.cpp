@@ -14,6 +14,7 @@
 #include "Classes/play/CarCatalogue.h"
 #include "Classes/run/LoadingFullLayer.h"
 #include "engine/Engine.h"
+#include "engine/base/Environment.h"
 #include "tests/soak/RandomPlayer.h"
 #include "tests/soak/WayHome.h"
 #include "tests/support/Inspect.h"
@@ -62,6 +63,8 @@ void fillSlots(Dice& dice) {
 void inventAPast(Dice& dice) {
     settings().setInt(stored::totalCoins, dice.pick(kBalances));
     settings().setInt(stored::boughtSpins, dice.pick(std::array{0, 0, 1, 20}));
+    settings().setInt(stored::spinsLeft, dice.oneIn(3) ? 1 : 0);
+    settings().setInt(stored::lastDailySpin, calendarTime());
     settings().setBool(stored::tutorialsActive, dice.oneIn(4));
     settings().setInt(stored::controlsShown, dice.between(0, 3));
     for (const CarTuning& car : carCatalogue()) settings().setBool(stored::isUnlocked(car.key), dice.oneIn(3));
@@ -70,18 +73,18 @@ void inventAPast(Dice& dice) {
 }
 
 /// Starts a spell of random play from the main menu, and gives its length in frames. Chance alone seldom gets as far
-/// as the power-ups or a run, so half of the spells start there.
+/// as the shop, the power-ups or a run, so most spells start there.
 int setOut(Dice& dice) {
-    if (dice.oneIn(2)) inventAPast(dice);
-    if (dice.oneIn(2)) return dice.between(1, 1200);
-    if (dice.oneIn(2)) {
-        Node* mainMenu = openScreens().front();
-        findNode<MenuLayer>()->callLayer(pagePowerUps, pageCarPicker);
-        mainMenu->removeFromParent();
-        return dice.between(1, 600);
+    if (!dice.oneIn(4)) inventAPast(dice);
+    if (dice.oneIn(6)) {
+        director().replaceScene(LoadingFullLayer::scene());
+        return dice.between(300, 4000);
     }
-    director().replaceScene(LoadingFullLayer::scene());
-    return dice.between(300, 4000);
+    const PageId page = dice.pick(std::array{pageMainMenu, pageShop, pageDailySpin, pagePowerUps, pagePowerUps});
+    Node* mainMenu = openScreens().front();
+    findNode<MenuLayer>()->callLayer(page, page == pageDailySpin ? pageMainMenu : pageCarPicker);
+    mainMenu->removeFromParent();
+    return dice.between(1, 800);
 }
 
 void finishRun(Sitting& sitting, double pilotedSeconds) {

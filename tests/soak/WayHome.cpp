@@ -40,7 +40,7 @@ constexpr auto kWaysOut = std::to_array<WayOut>({
 void leave(Sitting& sitting, const std::string& screen) {
     const auto* way = std::ranges::find(kWaysOut, screen, &WayOut::screen);
     const auto hasLeft = [&] { return screenName() != screen; };
-    for (double waited = 0; waited < kSecondsToLeave; waited += kSecondsBetweenTouches) {
+    for (int touches = 0; touches * kSecondsBetweenTouches < kSecondsToLeave; ++touches) {
         sitting.touch(way == kWaysOut.end() ? "arrow_back" : way->frame);
         if (sitting.host.until(hasLeft, kSecondsBetweenTouches)) return;
     }
