@@ -4,6 +4,7 @@
 
 #include "Classes/core/Art.h"
 #include "Classes/core/Buttons.h"
+#include "Classes/run/HudLayer.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "tests/support/Inspect.h"
@@ -32,11 +33,18 @@ bool isButton(const Node& node) {
     return dynamic_cast<const SpriteWithZoom*>(&node) || dynamic_cast<const SpriteWSel*>(node.parent());
 }
 
+/// The hula girl and the confetti sway on from one sitting to the next: a seed that aimed at them would not replay.
+bool isOrnament(const Sprite& sprite) {
+    if (sprite.frame()->name == "pause.png") return false;
+    return dynamic_cast<const SpriteBatch*>(sprite.parent()) || dynamic_cast<const HudLayer*>(sprite.parent());
+}
+
 /// The middles of the sprites in the window, those under a dialog included.
 std::vector<Point> spritePlaces(bool buttonsOnly) {
     std::vector<Point> places;
     forEachNode([&](const Node& node) {
-        if (!dynamic_cast<const Sprite*>(&node) || (buttonsOnly && !isButton(node))) return;
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (!sprite || isOrnament(*sprite) || (buttonsOnly && !isButton(node))) return;
         const Point place = centreInWindow(node);
         if (Rect{0, 0, kWindow.width, kWindow.height}.contains(place)) places.push_back(place);
     });
