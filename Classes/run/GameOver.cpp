@@ -184,6 +184,7 @@ void GameOver::goToTrucks() {
 
 void GameOver::leaveFor(PageId page) {
     unscheduleAll();
+    for (const auto& child : children()) child->stopAllActions();
     stopAllActions();
     removeAllChildren();
     Node* playScene = parent()->parent();

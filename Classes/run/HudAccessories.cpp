@@ -59,12 +59,13 @@ void HudLayer::addDice() {
     createWorld();
     leftDie = add(make<Sprite>("dice_1.png"), {.at = Point{215, 245}, .z = 120});
     rightDie = add(make<Sprite>("dice_2.png"), {.at = Point{270, 245}, .z = 120});
+    leftDieBody = addDie(leftDie, {6, 8});
+    rightDieBody = addDie(rightDie, {8, 8});
 
     b2BodyDef hookDef;
     hookDef.position = {7, 10};
     b2Body* hook = diceWorld->CreateBody(&hookDef);
-    leftDieBody = hangDie(leftDie, {6, 8}, hook);
-    rightDieBody = hangDie(rightDie, {8, 8}, hook);
+    for (b2Body* die : {leftDieBody, rightDieBody}) hangOnRope(hook, die);
 
     ResourceManager::instance().addImage(kRopePicture);
     ropeBatch = add(make<SpriteBatch>(kRopePicture), {.z = 119});
@@ -74,7 +75,7 @@ void HudLayer::addDice() {
     }
 }
 
-b2Body* HudLayer::hangDie(Sprite* die, const b2Vec2& place, b2Body* hook) {
+b2Body* HudLayer::addDie(Sprite* die, const b2Vec2& place) {
     b2BodyDef bodyDef;
     bodyDef.type = b2_dynamicBody;
     bodyDef.position = place;
@@ -89,13 +90,15 @@ b2Body* HudLayer::hangDie(Sprite* die, const b2Vec2& place, b2Body* hook) {
     fixture.restitution = 0.5f;
     body->CreateFixture(&fixture);
     giveUnitMass(*body);
+    return body;
+}
 
-    // A distance joint without stiffness or a least length is a rope.
+// A distance joint without stiffness or a least length is a rope, as long as the die hangs from the hook now.
+void HudLayer::hangOnRope(b2Body* hook, b2Body* die) {
     b2DistanceJointDef rope;
-    rope.Initialize(hook, body, hook->GetPosition(), place);
+    rope.Initialize(hook, die, hook->GetPosition(), die->GetPosition());
     rope.minLength = 0;
     diceWorld->CreateJoint(&rope);
-    return body;
 }
 
 void HudLayer::swingDice(float dt) {

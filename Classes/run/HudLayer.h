@@ -73,7 +73,8 @@ private:
     void wobbleDress();
     void createWorld();
     void addDice();
-    b2Body* hangDie(engine::Sprite* die, const b2Vec2& place, b2Body* hook);
+    b2Body* addDie(engine::Sprite* die, const b2Vec2& place);
+    void hangOnRope(b2Body* hook, b2Body* die);
     void swingDice(float dt);
     void kickDice();
     void maybeScare();

@@ -1,5 +1,9 @@
 #include "Classes/run/RunAssetList.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "Classes/core/Art.h"
 #include "Classes/core/Cities.h"
 #include "Classes/core/StoredSettings.h"
@@ -15,8 +19,12 @@ std::vector<std::string> inArtSize(std::vector<std::string> files) {
 }  // namespace
 
 std::vector<std::string> RunAssetList::pictures() {
+    // Not in the order of the cities' numbers.
+    constexpr std::array kLoadingOrder{"los-angeles", "las-vegas", "monument-valley", "mountains", "new-york"};
+    static_assert(std::ranges::is_permutation(kLoadingOrder, kCityNames,
+                                              [](std::string_view a, std::string_view b) { return a == b; }));
     std::vector<std::string> files{"sky_gradient_v4.png"};
-    for (const char* city : kCityNames) {
+    for (const char* city : kLoadingOrder) {
         files.push_back(groundPicture(city));
         files.push_back(borderPicture(city));
     }

@@ -7,6 +7,7 @@
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::StartsWith;
 
 namespace {
@@ -39,6 +40,27 @@ TEST_F(AroundARun, LoadingShowsTheFirstTipSwapsTheSoundsAndLeavesNoSceneBehind) 
     EXPECT_EQ(director().stackDepth(), 1);
     EXPECT_FALSE(textures().contains("loaderAtlas.png"));
     EXPECT_EQ(dataFiles().missingCount(), 0);
+}
+
+TEST_F(AroundARun, LoadsOnePictureAndOneSheetAStepInTheOrderThatTheRunNeedsThem) {
+    settings().setBool(stored::isTurnedOn(accessory::scareMe), true);
+    settings().setString(stored::selectedCar, "cow");
+    log.clear();
+    showLoadingScreen();
+    ASSERT_TRUE(reaches("transition", 4));
+
+    std::vector<std::string> loaded;
+    for (const std::string& line : log) {
+        if (line.starts_with("filesToLoad: ") || line.starts_with("fileToplistLoad: ")) {
+            loaded.push_back(line.substr(line.find(' ') + 1));
+        }
+    }
+    EXPECT_THAT(loaded, ElementsAreArray({"sky_gradient_v4.png", "zombie-head.plist", "foreground-los-angeles.png",
+                                          "hudlayer.plist", "border-los-angeles.png", "start_fence.plist",
+                                          "foreground-las-vegas.png", "cow.plist", "border-las-vegas.png",
+                                          "ingame.plist", "foreground-monument-valley.png", "ingame2.plist",
+                                          "border-monument-valley.png", "cities.plist", "foreground-mountains.png",
+                                          "border-mountains.png", "foreground-new-york.png", "border-new-york.png"}));
 }
 
 TEST_F(AroundARun, AStoredCarThatIsNoCarLoadsTheDefaultOne) {
