@@ -42,7 +42,7 @@ GameOver::~GameOver() {
     dealloc();
 }
 
-void GameOver::initWithCoins(int coins, int distance) {
+void GameOver::initWithCoins([[maybe_unused]] int coins, int distance) {
     Layer::init();
     clearToBlueWithoutChecker();
     audio().stopAllEffects();
@@ -53,7 +53,7 @@ void GameOver::initWithCoins(int coins, int distance) {
 
     diminishPowerUps();
     setTouchEnabled(true);
-    const bool newBest = bank(coins, distance);
+    const bool newBest = bank(distance);
 
     addHeading();
     addRows();
@@ -73,11 +73,11 @@ void GameOver::diminishPowerUps() {
     settings().flush();
 }
 
-bool GameOver::bank(int coins, int distance) {
+bool GameOver::bank(int distance) {
     stored::add(stored::gamesPlayed, 1);
     totalCoins = settings().getInt(stored::totalCoins);
     bonus = distance / kMetresPerBonusCoin;
-    stored::add(stored::totalCoins, saturatingSum(coins, bonus));
+    stored::add(stored::totalCoins, saturatingSum(currentCoins, bonus));
 
     const std::string bestKey = stored::highDistance(selectedCarKey());
     const bool newBest = settings().getInt(bestKey) < distance;

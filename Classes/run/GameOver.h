@@ -13,7 +13,8 @@ class GameOver : public engine::Layer {
 public:
     ~GameOver() override;
 
-    /// `distance` is in whole metres.
+    /// `distance` is in whole metres. The coins banked and counted are always the run's own, `currentCoins`, which
+    /// is what the HUD passes as `coins`.
     void initWithCoins(int coins, int distance);
 
 private:
@@ -39,7 +40,7 @@ private:
 
     // Banking.
     void diminishPowerUps();
-    bool bank(int coins, int distance);
+    bool bank(int distance);
 
     // The card.
     void addHeading();
