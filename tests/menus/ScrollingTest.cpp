@@ -1,6 +1,7 @@
 #include "Classes/menus/garage/CarItem.h"
 #include "Classes/menus/powerups/PowerUpSelectable.h"
 #include "Classes/menus/shop/ShopItems.h"
+#include "desktop/Pointers.h"
 #include "tests/menus/MenuTest.h"
 
 using namespace engine;
@@ -43,6 +44,62 @@ TEST_F(Scrolling, TheLastTileOfEachListCanBeFlungToAndTapped) {
     EXPECT_TRUE(isEquipped(PowerUpId::coinsX4));
     fling({100, 90}, {400, 90});
     EXPECT_EQ(listOf<PowerUpSelectable>(), (Point{0, 0}));
+}
+
+/// A mouse moves a point at a time, many times a frame; the desktop hands that on as touches.
+class Mouse {
+public:
+    explicit Mouse(TestHost& host) : host(host) {}
+
+    void fling(engine::Point from, engine::Point to) {
+        constexpr int kMotionsPerFrame = 20;
+        const Point step = (to - from) * (1 / (to - from).length());
+        pointers.press(kButton, from);
+        host.frame();
+        for (int motion = 1; motion <= static_cast<int>((to - from).length()); ++motion) {
+            pointers.move(kButton, from + step * static_cast<float>(motion));
+            if (motion % kMotionsPerFrame == 0) {
+                pointers.update();
+                host.frame();
+            }
+        }
+        pointers.release(kButton);
+        host.wait(3);
+    }
+
+    void click(engine::Point at) {
+        pointers.press(kButton, at);
+        host.frame();
+        pointers.release(kButton);
+        host.wait(0.5);
+    }
+
+private:
+    static constexpr Pointers::Id kButton{0, 1};
+
+    TestHost& host;
+    Pointers pointers;
+};
+
+TEST_F(Scrolling, TheLastTileOfEachListCanBeReachedAndTappedWithAMouse) {
+    Mouse mouse(*host);
+    openPage(pageCarPicker);
+    for (int flings = 0; flings < 3; ++flings) mouse.fling({240, 50}, {240, 310});
+    EXPECT_EQ(listOf<CarItem>(), (Point{0, 1050}));
+    mouse.click({400, 105});
+    EXPECT_TRUE(shows("f18\nfor 500000 coins"));
+
+    openPage(pageShop);
+    for (int flings = 0; flings < 4; ++flings) mouse.fling({240, 50}, {240, 310});
+    EXPECT_EQ(listOf<ShopItem>(), (Point{0, 1215}));
+    mouse.click({120, 110});
+    EXPECT_TRUE(shows("Unlock f18 for 500000\ncoins"));
+
+    openPage(pagePowerUps);
+    for (int flings = 0; flings < 2; ++flings) mouse.fling({460, 90}, {20, 90});
+    EXPECT_EQ(listOf<PowerUpSelectable>(), (Point{-530, 0}));
+    mouse.click({420, 90});
+    EXPECT_TRUE(isEquipped(PowerUpId::coinsX4));
 }
 
 TEST_F(Scrolling, ATapOfOneFrameDoesNotFlingTheList) {

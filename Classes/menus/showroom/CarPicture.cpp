@@ -21,7 +21,7 @@ void CarPicture::addTo(Node& tile, std::string_view carKey, const CarPose& pose,
 }
 
 void CarPicture::revUp(std::function<void()> then) {
-    const ActionRef turning = act::forever(act::rotateBy(0.4f, 360));
+    const ActionRef turning = act::forever(act::sequence({act::rotateBy(0.2f, 180), act::rotateBy(0.2f, 180)}));
     rearWheel->run(turning);
     frontWheel->run(turning);
     rearWheel->parent()->run(act::sequence({pulse(1.3f), act::call(std::move(then))}));

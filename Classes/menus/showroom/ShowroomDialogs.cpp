@@ -17,9 +17,15 @@ void PurchaseQuestion::ask(std::string_view question) {
 
 void PurchaseQuestion::confirmed() {
     playEffect("purchase");
+    setTouchEnabled(false);
     opener().reEnableTouch();
     accept();
     removeFromParent();
+}
+
+void PurchaseQuestion::canceled() {
+    setTouchEnabled(false);
+    dismiss();
 }
 
 bool NotEnoughCoins::init() {

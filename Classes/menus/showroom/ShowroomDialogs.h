@@ -16,7 +16,7 @@ protected:
 
 private:
     void confirmed();
-    void canceled() { dismiss(); }
+    void canceled();
 };
 
 /// The balance is below the price: cancel, or go to the coin packs.
