@@ -80,6 +80,8 @@ TEST_F(WheelTest, OnlyAFlingSpins) {
     EXPECT_THAT(spritesShowing("handArrow"), SizeIs(1));
     flick(9.9f);
     EXPECT_THAT(spritesShowing("handArrow"), IsEmpty());
+    // A slow drag turns the wheel as far as the finger goes, and no further.
+    drag(rim(0), rim(90), 30);
 
     // A finger that stops before it lifts takes its fling back.
     host->down(0, rim(0));
@@ -88,7 +90,7 @@ TEST_F(WheelTest, OnlyAFlingSpins) {
     host->up(0);
 
     host->wait(10);
-    EXPECT_NEAR(std::remainder(wheel().rotation(), 360), 99.9, 0.01);
+    EXPECT_NEAR(std::remainder(wheel().rotation(), 360), 9.9 + 90 + 90 - 360, 0.01);
     EXPECT_EQ(visibleLabels(), "1|25000|7000|");
     EXPECT_EQ(screenName(), "DailySpin");
 }
