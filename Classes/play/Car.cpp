@@ -65,9 +65,15 @@ Car::~Car() {
 }
 
 void Car::dealloc() {
+    zapperRangeSprite = nullptr;
     notifications().stopObserving(this, notice::reviveCar);
     engineSoundPlaying = false;
     MotorEffectAudio::stopMotorEffect(engineSoundId);
+    stopAllActions();
+    unscheduleAll();
+    frontWheelSprite->stopAllActions();
+    rearWheelSprite->stopAllActions();
+    groundFlameAnimate = nitroFlameAction = explosionAnimate = nullptr;
 }
 
 void Car::initWithWorld(b2World* physics, const car_params* params) {

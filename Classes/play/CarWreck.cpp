@@ -76,6 +76,7 @@ void Car::rebuildAt(const b2Vec2& place) {
     frontWheelBody->SetTransform(frontWheelPlace(place), 0);
     createChassis(place);
     attachWheels();
+    holdAngle(0);
 }
 
 void Car::setWheelRestitution(float restitution) {

@@ -58,6 +58,8 @@ bool GameLayer::init() {
 
     notifications().observe(this, notice::enableTouch, [this](Object* payload) { enabletouch(payload); });
     schedule(&GameLayer::tick);
+    car->notTiltingLeft();
+    car->notTiltingRight();
     return true;
 }
 
@@ -111,6 +113,8 @@ void GameLayer::dealloc() {
     touchZones = touchStarts = nullptr;
     logLine("deallocing 2");
     notifications().stopObserving(this, notice::enableTouch);
+    impoundLightLoop = gate1Anim = gateExplosionAnim = gate2Anim = nullptr;
+    gateParticles1Anim = gateParticles2Anim = gateParticles3Anim = gateParticles4Anim = nullptr;
     logLine("deallocing 3");
     for (Node* child : children()) child->stopAllActions();
     logLine("deallocing 4");

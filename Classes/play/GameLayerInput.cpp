@@ -133,7 +133,9 @@ void GameLayer::enabletouch(Object*) {
 
 void GameLayer::pauseGame() {
     haltScene();
-    container().add(make<PauseMenu>(), {.z = kDialogZ})->init();
+    const auto menu = make<PauseMenu>();
+    menu->init();
+    container().add(menu, {.z = kDialogZ});
 }
 
 /// Stops the run for a dialog, which resumes it when it closes.
