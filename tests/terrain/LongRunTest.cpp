@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <string>
 
 #include "tests/terrain/TerrainFixture.h"
 
@@ -13,7 +14,14 @@ constexpr float kCityLength = 45'000;
 
 constexpr std::array kCities{"los-angeles", "monument-valley", "las-vegas", "monument-valley",
                              "mountains",   "new-york",        "mountains", "monument-valley"};
-const std::vector<int> kGapsOfEachBridge{1, 2, 1, 2, 2, 3, 4, 4, 5, 3, 5, 4, 5, 8, 7, 5, 4, 5, 8, 7, 5};
+/// Planks and gaps, as the deck's fixtures lie: every layout once, and then the last five again.
+const std::vector<std::string> kBridges{
+    "1111111110111111", "1111011111111011", "1111111011111111", "1110111101111111", "1110111111011111",
+    "1110011111110111", "1111001111110011", "1110011111001111", "1110011110111001", "1110111100111111",
+    "1110011101100111", "1110011111100111", "1110011111000111", "1110001100110001", "1100011101100011",
+    "1110011101100111", "1110011111100111", "1110011111000111", "1110001100110001", "1100011101100011",
+    "1110011101100111",
+};
 
 class LongRun : public TerrainFixture, public testing::WithParamInterface<unsigned> {
 protected:
@@ -29,10 +37,13 @@ protected:
     }
 
     void crossBridge() {
-        const std::size_t fixturesBefore = groundFixtures().size();
+        // The lip of the gorge, and then the deck.
+        const std::size_t deckFixtures = groundFixtures().size() + 1;
         terrain->transitionTerrain();
         const Point deckEnd = lastTerrainEnd;
-        gaps.push_back(static_cast<int>(std::ranges::count(groundSpans(fixturesBefore), true, &Span::isGap)));
+        std::string layout;
+        for (const Span& span : groundSpans(deckFixtures)) layout += span.isGap ? '0' : '1';
+        bridges.push_back(layout);
 
         driveWatchingTo(deckEnd.x - 1000);
         ASSERT_FALSE(terrain->visibleGround().empty());
@@ -53,7 +64,21 @@ protected:
         for (const Point vertex : surface) ASSERT_NEAR(vertex.y, groundHeightAt(vertex.x - 0.5f), 1) << vertex.x;
     }
 
+    /// Each idle object once, and none that is still ahead on the road.
+    void expectPooledOnlyOnce(const BoxedValues& pool) {
+        std::set<b2Body*> idle;
+        for (const BoxedValue* box : pool) {
+            b2Body* body = box->Getb2Body();
+            EXPECT_TRUE(idle.insert(body).second) << "pooled twice, with tag " << tagOf(*body);
+            EXPECT_LT(toPoints(body->GetPosition()).x, carX() - 400) << "still on the road, with tag " << tagOf(*body);
+        }
+    }
+
     void expectEveryObjectInOnePlace() {
+        for (const BoxedValues* pool :
+             {&terrain->getZombiePool(), &terrain->getCarsPool(), &terrain->getRoadblocks()}) {
+            expectPooledOnlyOnce(*pool);
+        }
         std::multiset<b2Body*> listed;
         for (const BoxedValues* list : {&terrain->getZombiePool(), &terrain->getZombieActive()}) {
             for (const BoxedValue* zombie : *list) listed.insert(zombie->Getb2Body());
@@ -72,7 +97,7 @@ protected:
         return std::ranges::count_if(bodies(tag), [x](b2Body* body) { return toPoints(body->GetPosition()).x > x; });
     }
 
-    std::vector<int> gaps;
+    std::vector<std::string> bridges;
     int compactions = 0;
 };
 
@@ -98,7 +123,7 @@ TEST_P(LongRun, ThirtyKilometresStayWholeAndInhabited) {
     }
 
     EXPECT_TRUE(groundIsJoined());
-    EXPECT_EQ(gaps, kGapsOfEachBridge);
+    EXPECT_EQ(bridges, kBridges);
     EXPECT_GT(compactions, 0);
     for (const int tag : {ObjectTag::zombie, ObjectTag::dynamite, ObjectTag::coin}) {
         EXPECT_GT(lastSeen[tag], 29'500) << tag;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/terrain/TerrainFixture.h"
 
 using namespace engine;
@@ -102,6 +104,85 @@ TEST_F(Objects, ZombiesSpeakAtMostOnceInTwoSecondsAndNeverOnADeviceShortOfSounds
     host->wait(2.2);
     isI9100 = true;
     EXPECT_EQ(voicesOfACrowd(), 0);
+}
+
+TEST_F(Objects, APieceIsCutIntoASectionForEachObjectOfAKind) {
+    /// Which of the piece's six segments the objects stand on, by the rolls that the test asks for.
+    struct Case {
+        PieceObjects load;
+        std::function<bool()> rolls;
+        std::vector<int> zombies, mines, cars;
+    };
+    const auto roll = [](int below, int wanted) { return std::rand() % below == wanted; };
+    const std::vector<Case> cases{
+        {{.mines = 2}, [] { return true; }, {}, {1, 4}, {}},
+        {{.zombies = 4}, [] { return true; }, {0, 1, 2, 3}, {}, {}},
+        {{.cars = 1}, [&] { return roll(4, 0); }, {}, {}, {1}},
+        {{.cars = 1}, [&] { return roll(4, 3); }, {}, {}, {4}},
+        {{.zombies = 2, .cars = 1}, [&] { return roll(4, 1) && roll(3, 0) && roll(3, 2); }, {0, 5}, {}, {2}},
+        // A zombie takes the car's place.
+        {{.zombies = 2, .cars = 1}, [&] { return roll(4, 3) && roll(3, 1) && roll(3, 1); }, {1, 4}, {}, {}},
+    };
+    for (const Case& test : cases) {
+        startTerrain();
+        const float start = lastTerrainEnd.x;
+        seedSoThat(test.rolls);
+        terrain->addStreightTerrain(lastTerrainEnd, 3, {}, test.load);
+        revealUpTo(lastTerrainEnd.x);
+
+        const auto segmentsOf = [&](int tag) {
+            std::vector<int> segments;
+            for (const b2Body* body : placed(tag)) {
+                const float along = toPoints(body->GetPosition()).x - start;
+                if (along >= 0) segments.push_back(static_cast<int>(std::lround(along / 100)));
+            }
+            std::ranges::sort(segments);
+            return segments;
+        };
+        EXPECT_EQ(segmentsOf(ObjectTag::zombie), test.zombies);
+        EXPECT_EQ(segmentsOf(ObjectTag::dynamite), test.mines);
+        EXPECT_EQ(segmentsOf(ObjectTag::explodingCar), test.cars);
+    }
+}
+
+TEST_F(Objects, PickUpsFloatWhereTheirMarkersPutThem) {
+    for (const int kind : {0, 1}) {
+        startTerrain();
+        seedSoThat([kind] { return std::rand() % 6 == 2 && std::rand() % 2 == kind && std::rand() % 100 == 0; });
+        const Point segment = lastTerrainEnd + Point{200, 0};
+        terrain->addStreightTerrain(lastTerrainEnd, 3, {}, {.pickUp = true});
+        revealUpTo(lastTerrainEnd.x);
+        for (int frame = 0; frame < 180; ++frame) stepPhysics();
+
+        const auto pickUp = placed(kind == 0 ? ObjectTag::lightning : ObjectTag::fuelCan);
+        ASSERT_EQ(pickUp.size(), 1u) << kind;
+        const Point at = toPoints(pickUp.front()->GetPosition());
+        EXPECT_FLOAT_EQ(at.x, segment.x);
+        EXPECT_GE(at.y - segment.y, 4 * PTM_RATIO);
+        EXPECT_LE(at.y - segment.y, 7 * PTM_RATIO);
+        EXPECT_EQ(std::fmod(at.y - segment.y, PTM_RATIO), 0);
+        EXPECT_TRUE(nodeOf(*pickUp.front())->isVisible());
+    }
+}
+
+TEST_F(Objects, MarkersOutliveBuffersThatFillBeforeTheWindowHasMoved) {
+    // With the camera at 0 the window starts at the first vertex, and at 1440 at the second.
+    for (const auto& [camera, firstVisible] : {std::pair{0.f, -5.f}, {1440.f, -5 + 1000 / 6.f}}) {
+        startTerrain();
+        terrain->setOffSetX(camera);
+        terrain->calculateTerrainDraw();
+        ASSERT_FLOAT_EQ(terrain->visibleGround().front().x, firstVisible);
+
+        const float mined = lastTerrainEnd.x;
+        terrain->addStreightTerrain(lastTerrainEnd, 1, {}, {.mines = 1});
+        while (terrain->getVertexCount() < Terrain::kMaxVertices)
+            terrain->addTerrainType6(lastTerrainEnd, 4, 0.04f, {});
+        terrain->addStreightTerrain(lastTerrainEnd, 1, {}, {.mines = 1});
+        EXPECT_EQ(terrain->getVertexCount(), Terrain::kMaxVertices);
+
+        revealUpTo(mined + 300);
+        EXPECT_EQ(placed(ObjectTag::dynamite).size(), 1u) << camera;
+    }
 }
 
 TEST_F(Objects, MinesBeginAt1500Metres) {

@@ -27,18 +27,29 @@ protected:
     std::size_t fixturesBefore = 0;
 };
 
-TEST_F(Pieces, AStraightIsOneChainOfSixSegmentsWithItsCoinsInAGrid) {
-    terrain->addStreightTerrain(kStart, 23, {.count = 30, .startX = 5, .lift = 4, .rows = 3}, {});
+TEST_F(Pieces, AStraightIsOneChainOfSixSegmentsHoweverLong) {
+    terrain->addStreightTerrain(kStart, 23, {}, {});
 
     EXPECT_THAT(lastTerrainEnd, IsNear(kStart + Point{4600, 0}));
     ASSERT_EQ(groundFixtures().size(), fixturesBefore + 1);
     EXPECT_EQ(groundFixtures().back()->GetShape()->GetChildCount(), 6);
     EXPECT_EQ(drawnSegments(), 6);
+}
 
-    const auto coins = shownCoins();
-    ASSERT_EQ(coins.size(), 30u);
-    EXPECT_THAT(coins.front()->position(), IsNear(kStart + Point{5 * 32, 4 * 32 + 13}));
-    EXPECT_THAT(coins.back()->position(), IsNear(kStart + Point{23 * 32, 7.6f * 32 + 13}));
+TEST_F(Pieces, AStraightLaysItsCoinsInColumnsTwoMetresApart) {
+    for (const PieceCoins coins : {PieceCoins{.count = 15, .lift = 2}, PieceCoins{30, 5, 4, 3}, PieceCoins{}}) {
+        startTerrain();
+        terrain->addStreightTerrain(kStart, 23, coins, {});
+
+        const auto laid = shownCoins();
+        ASSERT_EQ(std::ssize(laid), coins.count);
+        for (int coin = 0; coin < coins.count; ++coin) {
+            const int column = coin / coins.rows;
+            const int row = coin % coins.rows;
+            const Point metres{static_cast<float>(coins.startX + 2 * column), coins.lift + 1.8f * row};
+            EXPECT_THAT(laid[coin]->position(), IsNear(kStart + metres * PTM_RATIO + Point{0, 13}, 0.01f));
+        }
+    }
 }
 
 TEST_F(Pieces, ADropIsLevelAtBothEndsAndANegativeDepthClimbs) {
