@@ -103,10 +103,15 @@ TEST_F(PurchaseTest, AnOutcomeRepeatedFromAnotherThreadIsCreditedOnceAndOnlyOnDe
     EXPECT_EQ(saved(stored::boughtSpins), 17);
 }
 
-TEST_F(PurchaseTest, ABalanceStopsAtTheLargestInt) {
-    settings().setInt(stored::totalCoins, INT_MAX - 5);
-    purchase("krvcoins500k");
-    EXPECT_EQ(saved(stored::totalCoins), INT_MAX);
+TEST_F(PurchaseTest, TheCoinsAndTheSpinsStopAtTheLargestInt) {
+    for (const auto& [key, pack] :
+         {std::pair{stored::totalCoins, "krvcoins500k"}, {stored::boughtSpins, "krvspins65"}}) {
+        SCOPED_TRACE(pack);
+        settings().setInt(key, INT_MAX - 5);
+        purchase(pack);
+        purchase(pack);
+        EXPECT_EQ(saved(key), INT_MAX);
+    }
 }
 
 TEST_F(PurchaseTest, EachHandlerPostsTheNewBalanceUntilItIsRemoved) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "Classes/core/Buttons.h"
 #include "Classes/spin/SpinPopUps.h"
@@ -146,6 +147,16 @@ TEST_F(WheelTest, APrizeIsSavedAtOnceAndShownUnderChasingLights) {
     killAndLaunch();
     openPage(pageDailySpin);
     EXPECT_EQ(visibleLabels(), "0|30000|17000|");
+}
+
+TEST_F(WheelTest, APrizeAndTheJackpotStopAtTheLargestInt) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    settings().setInt(stored::totalCoins, kLargest - 5);
+    settings().setInt(stored::jackPot, kLargest - 5);
+    openWheelWith(1, 0);
+    spinTo(37.5f);
+    EXPECT_EQ(settings().getInt64(stored::totalCoins), kLargest);
+    EXPECT_EQ(settings().getInt64(stored::jackPot), kLargest);
 }
 
 TEST_F(WheelTest, TheJackpotIsPaidAtTheStopAndAnnouncedAfterTheConfetti) {
