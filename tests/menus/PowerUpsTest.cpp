@@ -179,25 +179,29 @@ TEST_F(PowerUps, EachDealIsOneSaveSoAKillCannotSplitIt) {
     EXPECT_EQ(coins(), 5500);
 }
 
-TEST_F(PowerUps, OneLastsFourRunsAndWithoutRenewalIsThenGone) {
+TEST_F(PowerUps, OneLastsFourRunsAndIsThenRenewedOnlyIfAsked) {
     settings().setBool(stored::tutorialsActive, false);
-    settings().setBool(stored::autoRenewActive, false);
-    openWith(7000);
-    click(spot::lightning);
+    for (const bool renews : {false, true}) {
+        SCOPED_TRACE(renews ? "renewed" : "not renewed");
+        settings().setBool(stored::autoRenewActive, renews);
+        openWith(7000);
+        click(spot::lightning);
 
-    for (const float left : {1.0f, 0.75f, 0.5f, 0.25f}) {
-        ASSERT_THAT(slots(), ElementsAre(lightning, none, none));
-        EXPECT_EQ(spritesShowing("percent_powerUpScreen.png").front()->scaleY(), left);
-        click(spot::play);
-        ASSERT_TRUE(host->until([] { return screenName() == "GameLayer"; }, 20));
-        host->beforeFrame = [] { carLife = 0; };
-        ASSERT_TRUE(host->until([] { return screenName() == "GameOver"; }, 60));
-        host->beforeFrame = {};
-        const int banked = coins();
-        openPage(pagePowerUps);
-        EXPECT_EQ(coins(), banked);
+        for (const float left : {1.0f, 0.75f, 0.5f, 0.25f}) {
+            ASSERT_THAT(slots(), ElementsAre(lightning, none, none));
+            EXPECT_EQ(spritesShowing("percent_powerUpScreen.png").front()->scaleY(), left);
+            click(spot::play);
+            ASSERT_TRUE(host->until([] { return screenName() == "GameLayer"; }, 20));
+            host->beforeFrame = [] { carLife = 0; };
+            ASSERT_TRUE(host->until([] { return screenName() == "GameOver"; }, 60));
+            host->beforeFrame = {};
+            const int banked = coins();
+            openPage(pagePowerUps);
+            EXPECT_EQ(coins(), left > 0.25f || !renews ? banked : banked - 1000);
+        }
+        EXPECT_THAT(slots(), ElementsAre(renews ? lightning : none, none, none));
+        EXPECT_EQ(fractionLeft(0), renews ? 1 : 0);
     }
-    EXPECT_THAT(slots(), ElementsAre(none, none, none));
 }
 
 }  // namespace
