@@ -126,11 +126,6 @@ ActionRef moveTo(float seconds, Point position) {
     });
 }
 
-ActionRef moveBy(float seconds, Point offset) {
-    return tween(seconds, readPosition,
-                 [offset](Node& node, Point from, float fraction) { node.setPosition(from + offset * fraction); });
-}
-
 ActionRef scaleTo(float seconds, float scale) {
     const auto readScale = [](Node& node) { return Point{node.scaleX(), node.scaleY()}; };
     return tween(seconds, readScale, [scale](Node& node, Point from, float fraction) {

@@ -40,7 +40,6 @@ namespace act {
 
 ActionRef wait(float seconds);
 ActionRef moveTo(float seconds, Point position);
-ActionRef moveBy(float seconds, Point offset);
 ActionRef scaleTo(float seconds, float scale);
 ActionRef fadeTo(float seconds, int opacity);
 /// From fully clear to fully opaque, whatever the node's opacity was.

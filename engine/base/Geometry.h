@@ -51,9 +51,6 @@ struct Rect {
     constexpr float top() const { return y + height; }
     /// The edges count as inside.
     constexpr bool contains(Point p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
-    constexpr bool intersects(const Rect& other) const {
-        return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();
-    }
     constexpr Rect grownBy(float margin) const {
         return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
     }

@@ -30,7 +30,7 @@ std::vector<std::string_view> splitIntoLines(std::string_view text, const Font& 
 }
 
 float shareOfSlack(Align align) {
-    return align == Align::left ? 0 : align == Align::centre ? 0.5f : 1;
+    return align == Align::centre ? 0.5f : 0;
 }
 
 }  // namespace

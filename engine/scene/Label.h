@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class Align { left, centre, right };
+enum class Align { left, centre };
 
 /// Text in a bitmap font, as large as its lines. Its anchor starts at the centre.
 /// One font file serves both art sizes, so at content scale 2 a label is half as many points wide.

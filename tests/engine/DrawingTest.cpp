@@ -94,8 +94,8 @@ TEST_F(Drawing, LabelsBreakWrapKernAndAlign) {
     EXPECT_EQ(make<Label>("R R R RRRR", "sample.fnt", 60)->contentSize(), (Size{80, 72}));
 
     scene.add(make<Label>("W\nRRR", "sample.fnt", 0, Align::centre), {.anchor = Point{0, 0}});
-    scene.add(make<Label>("W\nRRR", "sample.fnt", 0, Align::right), {.at = Point{100, 0}, .anchor = Point{0, 0}});
-    expectPixels({{10, 34, kBlack}, {30, 34, kWhite}, {50, 34, kBlack}, {130, 34, kBlack}, {150, 34, kWhite}});
+    scene.add(make<Label>("W\nRRR", "sample.fnt"), {.at = Point{100, 0}, .anchor = Point{0, 0}});
+    expectPixels({{10, 34, kBlack}, {30, 34, kWhite}, {50, 34, kBlack}, {110, 34, kWhite}, {130, 34, kBlack}});
 }
 
 TEST_F(Drawing, AProgressBarUncoversItsFrameFromTheMidpoint) {
