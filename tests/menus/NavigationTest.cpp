@@ -1,4 +1,5 @@
 #include "Classes/core/RunState.h"
+#include "Classes/menus/MenuLayer.h"
 #include "Classes/menus/common/MenuPage.h"
 #include "platform/AdService.h"
 #include "tests/menus/MenuTest.h"
@@ -124,6 +125,16 @@ TEST_F(Navigation, TheBackKeyOnTheMainMenuOffersToQuit) {
     host->frame();
     EXPECT_EQ(offers, 1);
     EXPECT_EQ(screenName(), "MainMenu");
+}
+
+TEST_F(Navigation, AnUnknownPageFreesThePagesArtAndBuildsNothing) {
+    for (const PageId unknown : {pageNone, static_cast<PageId>(pageGetSpins + 1)}) {
+        openPage(pageSettings);
+        ASSERT_TRUE(frames().contains("options_title.png"));
+        findNode<MenuLayer>()->callLayer(unknown, pageMainMenu);
+        EXPECT_FALSE(frames().contains("options_title.png"));
+        EXPECT_EQ(findAll<MenuPage>().size(), 1u);
+    }
 }
 
 TEST_F(Navigation, ATrackRestartsOnlyWhenAnotherHasPlayed) {
