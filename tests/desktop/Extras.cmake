@@ -1,1 +1,1 @@
-add_dependencies(desktop_tests dreadhauler dreadhauler-drive)
+add_dependencies(desktop_tests dreadhauler)

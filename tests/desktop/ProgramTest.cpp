@@ -19,7 +19,7 @@ protected:
         const std::string command = fmt::format(
             "cd '{0}' && env -i PATH=\"$PATH\" HOME='{0}' ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=none "
             "timeout 100 env {1} '{2}' {3} >output 2>errors",
-            folder.string(), prefix, (programFolder() / program).string(), arguments);
+            folder.string(), prefix, (programFolder() / "dreadhauler").string(), arguments);
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -31,8 +31,6 @@ protected:
         EXPECT_THAT(errors, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
     }
-
-    std::string program = "dreadhauler";
 };
 
 TEST_F(ProgramTest, TheHelpNeedsNoDisplay) {
@@ -73,37 +71,6 @@ TEST_F(ProgramTest, InARealWindowAClickReachesTheGameAndClosingQuitsCleanly) {
         << readFile("errors") << readFile("log");
     EXPECT_THAT(readFile("log"), testing::AllOf(HasSubstr("NON HD MODE 480, 320"), HasSubstr("runs silent")));
     EXPECT_EQ(engine::SettingsStore(folder / ".local/share/dreadhauler").getInt("totalCoins"), 7000);
-}
-
-class DriverTest : public ProgramTest {
-protected:
-    DriverTest() { program = "dreadhauler-drive"; }
-
-    int drive(std::string_view script, std::string_view arguments = "") {
-        writeFile("script", script);
-        return run("", fmt::format("--size 480x320 {} - <script", arguments));
-    }
-};
-
-// Every scenario relies on a false check failing.
-TEST_F(DriverTest, TheExitStatusTellsAFailedCheckFromABadScript) {
-    EXPECT_EQ(drive("set stored.a \"x y\"  # a comment\nexpect stored.a has y\nexpect missing < 1\nprint stored.a"), 0);
-    EXPECT_EQ(readFile("output"), "stored.a=x y\n");
-
-    EXPECT_EQ(drive("set distance_ 12.5\nexpect distance_ > 100"), 1);
-    EXPECT_THAT(readFile("errors"), testing::AllOf(HasSubstr("line 2"), HasSubstr("12.5")));
-    EXPECT_EQ(drive("until screen == Shop 0.1"), 1);
-
-    for (const char* line : {"jump", "wait", "wait -1", "up 0.5", "print nothing", "expect missing ~ 0", "print \"a"}) {
-        EXPECT_EQ(drive(line), 2) << line;
-    }
-    expectRefusal("", ".", "cannot read");
-}
-
-TEST_F(DriverTest, AKillLosesWhatWasNotFlushed) {
-    EXPECT_EQ(drive("set stored.a 1\nbackground\nset stored.a 2\nkill\nexpect missing == 9", "--save save"), 0);
-    EXPECT_EQ(drive("expect stored.a == 1\nset stored.a 3", "--save save"), 0);
-    EXPECT_EQ(engine::SettingsStore(folder / "save").getInt("a"), 3);
 }
 
 }  // namespace

@@ -12,14 +12,18 @@ namespace {
 
 class DriverTest : public BareEngineTest {
 protected:
-    /// Plays the script in the scratch folder and gives the exit status.
-    int drive(std::string_view script, std::string_view options = "") {
-        writeFile("script", script);
-        const std::string command =
-            fmt::format("cd '{}' && '{}' --size 480x320 {} - <script >output 2>errors", folder.string(),
-                        (programFolder() / "dreadhauler-drive").string(), options);
+    /// Runs the driver in the scratch folder and gives the exit status.
+    int run(std::string_view arguments) {
+        const std::string command = fmt::format("cd '{}' && '{}' --size 480x320 {} >output 2>errors", folder.string(),
+                                                (programFolder() / "dreadhauler-drive").string(), arguments);
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    /// Plays the script from standard input.
+    int drive(std::string_view script, std::string_view options = "") {
+        writeFile("script", script);
+        return run(fmt::format("{} - <script", options));
     }
 };
 
@@ -33,9 +37,11 @@ TEST_F(DriverTest, AScriptThatHoldsExitsWithZero) {
         until screen == MainMenu
         print stored.totalCoins
         print stored.nothing
+        expect missing == 0
     )";
     EXPECT_EQ(drive(kScript), 0) << readFile("errors");
     EXPECT_EQ(readFile("output"), "stored.totalCoins=7000\nstored.nothing=\n");
+    EXPECT_EQ(readFile("errors"), "") << "the game's log is quiet unless asked for";
 }
 
 TEST_F(DriverTest, AFailedCheckExitsWithOneAndTellsTheLineAndTheValueFound) {
@@ -48,18 +54,24 @@ TEST_F(DriverTest, AFailedCheckExitsWithOneAndTellsTheLineAndTheValueFound) {
 }
 
 TEST_F(DriverTest, ABadScriptExitsWithTwoAndTellsTheLine) {
-    for (const char* line : {"fly", "tap 1", "wait soon", "print nothing", "expect screen = MainMenu",
-                             "autopilot maybe", "expect labels has \"open"}) {
+    for (const char* line : {"fly", "tap 1", "wait soon", "wait -1", "up 0.5", "down 100 1 1", "print nothing",
+                             "expect screen = MainMenu", "autopilot maybe", "expect labels has \"open"}) {
         EXPECT_EQ(drive(fmt::format("wait 0\n{}", line)), 2) << line;
         EXPECT_THAT(readFile("errors"), HasSubstr("line 2:")) << line;
     }
+    EXPECT_EQ(run("."), 2);
+    EXPECT_THAT(readFile("errors"), HasSubstr("cannot read"));
 }
 
-TEST_F(DriverTest, AKillFlushesNothingAndAnEndDoes) {
+TEST_F(DriverTest, AKillFlushesNothingButTheBackgroundAndAnEndDo) {
     ASSERT_EQ(drive("set stored.totalCoins 1", "--save save"), 0);
-    ASSERT_EQ(drive("set stored.totalCoins 2\nkill\nprint screen", "--save save"), 0);
+    ASSERT_EQ(drive("expect stored.totalCoins == 1\nset stored.totalCoins 2\nbackground\nset stored.totalCoins 3\n"
+                    "kill\nprint screen",
+                    "--save save"),
+              0)
+        << readFile("errors");
     EXPECT_EQ(readFile("output"), "");
-    EXPECT_EQ(drive("expect stored.totalCoins == 1", "--save save"), 0) << readFile("errors");
+    EXPECT_EQ(drive("expect stored.totalCoins == 2", "--save save"), 0) << readFile("errors");
 }
 
 TEST_F(DriverTest, TheSeedAloneDecidesTheOutputAndThePicture) {
