@@ -23,6 +23,13 @@ constexpr int kSecondsToRevive = 4;
 constexpr float kSecondsToLevelEnd = 3;
 constexpr float kRestartFade = 2;
 
+/// Layers are set up before they join the container.
+template <typename T>
+Ref<T> initialised(Ref<T> layer) {
+    layer->init();
+    return layer;
+}
+
 std::string reviveText(int seconds) {
     return fmt::format("REVIVE IN {}", seconds);
 }
@@ -61,8 +68,7 @@ bool FullLayer::init() {
     notifications().observe(this, notice::transitionTimeSky, [this](Object* payload) { transitionSky(payload); });
     megaBoostStarted = false;
 
-    backdrop = add(make<BackgroundLayer>(), {.z = 1, .tag = ObjectTag::backdrop});
-    backdrop->init();
+    backdrop = add(initialised(make<BackgroundLayer>()), {.z = 1, .tag = ObjectTag::backdrop});
     logLine("loaded background");
     isGameStarting = true;
 
@@ -70,12 +76,11 @@ bool FullLayer::init() {
     skyScroll->init();
     logLine("loaded UVScroll");
 
-    gameLayer = add(make<GameLayer>(), {.anchor = anchor::bottom, .z = 2, .tag = ObjectTag::gameLayer});
-    gameLayer->init();
+    const auto play = initialised(make<GameLayer>());
     logLine("loaded GameLayer");
+    gameLayer = add(play, {.anchor = anchor::bottom, .z = 2, .tag = ObjectTag::gameLayer});
 
-    hudLayer = add(make<HudLayer>(), {.z = 3, .tag = ObjectTag::hud});
-    hudLayer->init();
+    hudLayer = add(initialised(make<HudLayer>()), {.z = 3, .tag = ObjectTag::hud});
 
     reviveLabel = add(make<Label>("", font::greyGradient), {.at = winSize.centre(), .visible = false, .z = 10});
     schedule(&FullLayer::tick);
