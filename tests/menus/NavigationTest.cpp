@@ -169,6 +169,34 @@ TEST_F(Navigation, AZombieGreetsInTheGarageOnlyFromTheMainMenu) {
     EXPECT_EQ(played("CLCIKA"), 1);
 }
 
+TEST_F(Navigation, OnlyTheMainMenuAndThePowerUpsOpenWithoutAClick) {
+    struct Switch {
+        PageId start;
+        Point tap;
+        std::string_view reaches;
+        int clicks;
+    };
+    const std::vector<Switch> switches{
+        {pagePowerUps, spot::back, "MainMenu", 0},
+        {pageCarPicker, spot::garageRustbucket, "PowerUpsPage", 0},
+        {pageShop, spot::back, "MainMenu", 0},
+        {pageCarPicker, spot::shop, "Shop", 1},
+        {pageMainMenu, spot::options, "SettingsMenu", 1},
+        {pageCarPicker, spot::back, "MainMenu", 1},
+    };
+    own("rustbucket");
+    settings().setInt(stored::controlsShown, 2);
+
+    for (const Switch& change : switches) {
+        SCOPED_TRACE(change.reaches);
+        openPage(change.start);
+        log.clear();
+        click(change.tap);
+        ASSERT_EQ(screenName(), change.reaches);
+        EXPECT_EQ(played("CLCIKA"), change.clicks);
+    }
+}
+
 TEST_F(Navigation, ARoundOfThePagesLeavesNothingBehindAndLacksNoArt) {
     for (const int height : {320, 640}) {
         options.width = height * 3 / 2;
