@@ -67,7 +67,8 @@ TEST_F(Driving, TheStrongerOfTwoCoinPowerUpsWins) {
 
 TEST_F(Driving, NitroPowerUpsSaveNitroAndTheStrongerOneSetsTheRoadAlight) {
     using enum PowerUpId;
-    const auto expectBurn = [this](std::initializer_list<PowerUpId> slots, float perSecond, bool flames) {
+    float plainFlame = 0;
+    const auto expectBurn = [&](std::initializer_list<PowerUpId> slots, float perSecond, float flameSize, bool flames) {
         equip(slots);
         startOnTrack();
         nosStarted = true;
@@ -76,14 +77,17 @@ TEST_F(Driving, NitroPowerUpsSaveNitroAndTheStrongerOneSetsTheRoadAlight) {
         EXPECT_EQ(!spritesShowing("FX_Car_Nitro_GroundFlame").empty(), flames);
         const Sprite* exhaust = spritesShowing("FX_Car_Nitro_Fireball").at(0);
         EXPECT_GT(exhaust->scale(), 0.8f);
+        // The last boost landing sizes the flame too, alike in each run.
+        if (plainFlame == 0) plainFlame = exhaust->scale() / flameSize;
+        EXPECT_NEAR(exhaust->scale(), plainFlame * flameSize, 0.001f);
 
         host->wait(1.5);
         EXPECT_THAT(spritesShowing("FX_Car_Nitro_GroundFlame"), testing::IsEmpty());
         EXPECT_LT(exhaust->scale(), 0.01f);
     };
-    expectBurn({}, 28, false);
-    expectBurn({nitro}, 24, false);
-    expectBurn({longNitro, nitro}, 20, true);
+    expectBurn({}, 28, 0.9f, false);
+    expectBurn({nitro}, 24, 1, false);
+    expectBurn({longNitro, nitro}, 20, 1.1f, true);
 }
 
 TEST_F(Driving, FuelDrainsFasterFarOutAndNotAtAllOnTheOpeningGroundOrAfterABoost) {
