@@ -65,14 +65,37 @@ TEST_F(Drawing, TheCameraShiftsBeforeTheScale) {
     expectPixels({{170, 80, kRed}, {179, 89, kRed}, {169, 80, kBlack}, {170, 79, kBlack}, {180, 85, kBlack}});
 }
 
-TEST_F(Drawing, TrimmedAndRotatedFramesComeOutWhole) {
-    Scene& scene = startWithSheet();
-    EXPECT_EQ(scene.add(make<Sprite>("trimmed"), {.at = Point{100, 100}})->contentSize(), (Size{60, 40}));
-    scene.add(make<Sprite>("rotated"), {.at = Point{200, 100}});
+TEST_F(Drawing, TrimmedAndRotatedFramesComeOutWholeInBothListFormats) {
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kNewerKeys{
+        {{"frame", "textureRect"},
+         {"offset", "spriteOffset"},
+         {"rotated", "textureRotated"},
+         {"sourceSize", "spriteSourceSize"}}};
+    std::string newer = readFile("sample.plist");
+    for (const auto& [older, renamed] : kNewerKeys) {
+        const std::string key = fmt::format("<key>{}</key>", older);
+        for (auto at = newer.find(key); at != std::string::npos; at = newer.find(key, at + 1)) {
+            // A frame may be named like a property.
+            if (newer.compare(at + key.size(), 6, "<dict>") != 0) {
+                newer.replace(at, key.size(), fmt::format("<key>{}</key>", renamed));
+            }
+        }
+    }
+    writeFile("newer.plist", newer);
 
-    expectPixels({{100, 85, kRed}, {119, 104, kRed}, {99, 95, kBlack}, {110, 105, kBlack}});
-    // Turned back anticlockwise, the sheet's top right is the frame's top left.
-    expectPixels({{185, 105, kGreen}, {215, 105, kWhite}, {185, 95, kRed}, {215, 95, kBlue}, {200, 112, kBlack}});
+    Scene& scene = startEngine();
+    for (const char* sheet : {"sample.plist", "newer.plist"}) {
+        SCOPED_TRACE(sheet);
+        frames().loadSheet(sheet);
+        EXPECT_EQ(scene.add(make<Sprite>("trimmed"), {.at = Point{100, 100}})->contentSize(), (Size{60, 40}));
+        scene.add(make<Sprite>("rotated"), {.at = Point{200, 100}});
+
+        expectPixels({{100, 85, kRed}, {119, 104, kRed}, {99, 95, kBlack}, {110, 105, kBlack}});
+        // Turned back anticlockwise, the sheet's top right is the frame's top left.
+        expectPixels({{185, 105, kGreen}, {215, 105, kWhite}, {185, 95, kRed}, {215, 95, kBlue}, {200, 112, kBlack}});
+        scene.removeAllChildren();
+        frames().unloadSheet(sheet);
+    }
 }
 
 TEST_F(Drawing, ALabelCoversTheSamePixelsAtBothContentScales) {

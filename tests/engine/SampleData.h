@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,12 @@ protected:
     }
 
     void writeFile(std::string_view file, std::string_view text) { std::ofstream(options.data / file) << text; }
+
+    std::string readFile(std::string_view file) const {
+        std::ostringstream text;
+        text << std::ifstream(options.data / file).rdbuf();
+        return text.str();
+    }
 
     engine::Scene& startWithSheet() {
         engine::Scene& scene = startEngine();
