@@ -75,6 +75,18 @@ TEST_F(Objects, TheBridgesFuelCanIsBusyUntilItIsCollected) {
     EXPECT_EQ(terrain->children().size(), nodes);
 }
 
+TEST_F(Objects, AFuelCanAlreadyOnTheRoadStaysThereWhenABridgeIsBuilt) {
+    startTerrain();
+    seedSoThat([] { return std::rand() % 6 == 0 && std::rand() % 2 == 1 && std::rand() % 100 == 0; });
+    terrain->addStreightTerrain(lastTerrainEnd, 3, {}, {.pickUp = true});
+    revealUpTo(lastTerrainEnd.x);
+    ASSERT_TRUE(fuelCan().getIsBusy());
+    const Point onTheRoad = fuelCan().getPosition();
+
+    terrain->transitionTerrain();
+    EXPECT_EQ(fuelCan().getPosition(), onTheRoad);
+}
+
 TEST_F(Objects, AnEmptyPoolPlacesNothingMore) {
     startTerrain();
     for (int piece = 0; piece < 4; ++piece) terrain->addStreightTerrain(lastTerrainEnd, 1, {}, {.zombies = 6});
