@@ -1,3 +1,7 @@
+#include <png.h>
+
+#include <cstdio>
+
 #include "engine/graphics/Renderer.h"
 #include "tests/engine/SampleData.h"
 
@@ -160,6 +164,103 @@ TEST_F(Drawing, BarsBesideTheGameAreaStayBlack) {
     renderer().setClearColour(0, 0, 1);
     renderer().setSurface({480, 320}, {120, 80, 240, 160});
     expectPixels({{119, 85, kBlack}, {120, 85, kRed}, {359, 239, kBlue}, {360, 200, kBlack}});
+}
+
+/// A picture of three stripes, each as tall as a band of rows that the reader decodes at once, or less.
+struct PngKind {
+    const char* name;
+    int colourType;
+    int bitDepth = 8;
+    int interlace = PNG_INTERLACE_NONE;
+};
+
+constexpr std::array kStripeRows{64, 64, 2};
+constexpr std::array kStripeColours{kRed, kBlue, kGreen};
+constexpr std::array kStripeGreys{255, 96, 200};
+/// Of the last stripe, where the picture has alpha.
+constexpr int kHalfClear = 128;
+
+void writePng(const std::filesystem::path& file, const PngKind& kind) {
+    constexpr int kWidth = 16;
+    const bool isGrey = !(kind.colourType & PNG_COLOR_MASK_COLOR);
+    const bool isPalette = kind.colourType == PNG_COLOR_TYPE_PALETTE;
+    const bool hasAlpha = kind.colourType & PNG_COLOR_MASK_ALPHA;
+    std::vector<std::vector<png_byte>> rows;
+    for (std::size_t stripe = 0; stripe < kStripeRows.size(); ++stripe) {
+        const Colour colour = kStripeColours[stripe];
+        std::vector<png_byte> pixel;
+        if (isPalette) {
+            pixel = {static_cast<png_byte>(stripe)};
+        } else if (isGrey) {
+            pixel = {static_cast<png_byte>(kStripeGreys[stripe])};
+        } else {
+            pixel = {colour.red, colour.green, colour.blue};
+        }
+        if (hasAlpha) pixel.push_back(stripe == 2 ? kHalfClear : 255);
+        // Sixteen bits big-endian, with the low byte as the high one.
+        if (kind.bitDepth == 16) {
+            for (std::size_t at = 0; at < pixel.size(); at += 2) pixel.insert(pixel.begin() + at, pixel[at]);
+        }
+        std::vector<png_byte> row;
+        for (int x = 0; x < kWidth; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
+        rows.insert(rows.end(), kStripeRows[stripe], row);
+    }
+
+    FILE* out = std::fopen(file.c_str(), "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, out);
+    png_set_IHDR(png, info, kWidth, static_cast<png_uint_32>(rows.size()), kind.bitDepth, kind.colourType,
+                 kind.interlace, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (isPalette) {
+        std::array<png_color, 3> palette{};
+        for (std::size_t i = 0; i < palette.size(); ++i) {
+            palette[i] = {kStripeColours[i].red, kStripeColours[i].green, kStripeColours[i].blue};
+        }
+        png_set_PLTE(png, info, palette.data(), palette.size());
+        const std::array<png_byte, 3> alphas{255, 255, kHalfClear};
+        png_set_tRNS(png, info, alphas.data(), alphas.size(), nullptr);
+    }
+    std::vector<png_bytep> pointers;
+    for (auto& row : rows) pointers.push_back(row.data());
+    png_set_rows(png, info, pointers.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+}
+
+TEST_F(Drawing, EveryKindOfPngShowsItsColoursPremultiplied) {
+    const std::array kinds{
+        PngKind{"rgb", PNG_COLOR_TYPE_RGB},
+        PngKind{"rgba", PNG_COLOR_TYPE_RGBA},
+        PngKind{"grey", PNG_COLOR_TYPE_GRAY},
+        PngKind{"grey-alpha", PNG_COLOR_TYPE_GRAY_ALPHA},
+        PngKind{"palette", PNG_COLOR_TYPE_PALETTE},
+        PngKind{"rgba16", PNG_COLOR_TYPE_RGBA, 16},
+        PngKind{"interlaced", PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_ADAM7},
+    };
+    Scene& scene = startEngine();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const PngKind& kind = kinds[i];
+        SCOPED_TRACE(kind.name);
+        const std::string file = fmt::format("{}.png", kind.name);
+        writePng(options.data / file, kind);
+        scene.add(make<Sprite>(textures().load(file)), {.at = Point{i * 20.0f, 0}, .anchor = Point{0, 0}});
+
+        const bool isGrey = !(kind.colourType & PNG_COLOR_MASK_COLOR);
+        const bool hasAlpha = kind.colourType & PNG_COLOR_MASK_ALPHA || kind.colourType == PNG_COLOR_TYPE_PALETTE;
+        const auto shown = [&](std::size_t stripe) {
+            const auto grey = static_cast<std::uint8_t>(kStripeGreys[stripe]);
+            const Colour colour = isGrey ? Colour{grey, grey, grey} : kStripeColours[stripe];
+            if (stripe < 2 || !hasAlpha) return colour;
+            const auto half = [](std::uint8_t channel) {
+                return static_cast<std::uint8_t>(channel * kHalfClear / 255);
+            };
+            return Colour{half(colour.red), half(colour.green), half(colour.blue)};
+        };
+        const int x = static_cast<int>(i) * 20 + 8;
+        expectPixels({{x, 100, shown(0)}, {x, 30, shown(1)}, {x, 0, shown(2)}}, 2);
+    }
 }
 
 using Caches = Drawing;

@@ -1,1 +1,1 @@
-target_link_libraries(engine_tests PRIVATE PkgConfig::sndfile)
+target_link_libraries(engine_tests PRIVATE PkgConfig::sndfile PNG::PNG)
