@@ -26,8 +26,11 @@ struct Cell {
 
 Cell cellFor(const std::string& name, const Trimmed& picture) {
     const double scale = std::min(1.0, kLargestSide / std::max(picture.wholeWidth, picture.wholeHeight));
-    const int width = std::max(static_cast<int>(picture.wholeWidth * scale), kNarrowestCell);
-    // The ends of names tell the frames of an animation apart.
+    // A cell is as wide as its whole name, so that no two frames seem to share one.
+    const int nameWidth = static_cast<int>(name.size()) * kLetterWidth;
+    const int width = std::min(std::max({static_cast<int>(picture.wholeWidth * scale), kNarrowestCell, nameWidth}),
+                               kPageWidth - 2 * kGap);
+    // Should a name still not fit, its end tells the frames of an animation apart.
     const size_t letters = std::min(name.size(), static_cast<size_t>(width / kLetterWidth));
     return {&picture,
             name.substr(name.size() - letters),
