@@ -19,10 +19,10 @@ template <class Result, class... Parameters, std::size_t... index>
 Value callWith(const std::function<Result(Parameters...)>& body, [[maybe_unused]] Arguments arguments,
                std::index_sequence<index...>) {
     if constexpr (std::is_void_v<Result>) {
-        body(std::get<Parameters>(arguments[index])...);
+        body(std::get<std::decay_t<Parameters>>(arguments[index])...);
         return {};
     } else {
-        return body(std::get<Parameters>(arguments[index])...);
+        return body(std::get<std::decay_t<Parameters>>(arguments[index])...);
     }
 }
 
@@ -52,10 +52,10 @@ InProcessPlatform::~InProcessPlatform() {
 }
 
 void InProcessPlatform::offerMotorEffect() {
-    offer(method::preloadMotorEffect, std::function([](std::string path) { audio().preloadEffect(path); }));
-    offer(method::unloadMotorEffect, std::function([](std::string path) { audio().unloadEffect(path); }));
+    offer(method::preloadMotorEffect, std::function([](const std::string& path) { audio().preloadEffect(path); }));
+    offer(method::unloadMotorEffect, std::function([](const std::string& path) { audio().unloadEffect(path); }));
     offer(method::playMotorEffect,
-          std::function([](std::string path, bool repeats) { return audio().playLoop(path, repeats); }));
+          std::function([](const std::string& path, bool repeats) { return audio().playLoop(path, repeats); }));
     offer(method::stopMotorEffect, std::function([](int id) { audio().stopLoop(id); }));
     offer(method::pauseMotorEffect, std::function([](int id) { audio().pauseLoop(id); }));
     offer(method::resumeMotorEffect, std::function([](int id) { audio().resumeLoop(id); }));
@@ -81,9 +81,9 @@ std::optional<Value> InProcessPlatform::call(const Method& method, Arguments arg
 }
 
 void InProcessPlatform::startPurchase(PurchaseTicket ticket, const PurchasableItem& item) {
-    waitingPurchases.push_back(ticket);
+    waitingPurchases.emplace_back(ticket);
     if (!onPurchaseStarted) return;
-    dueCallBacks.push_back([this, kept = engine::Ref(&item)] { onPurchaseStarted(*kept); });
+    dueCallBacks.emplace_back([this, kept = engine::Ref(&item)] { onPurchaseStarted(*kept); });
 }
 
 bool InProcessPlatform::answerPurchase(PurchaseOutcome outcome) {

@@ -50,7 +50,7 @@ private:
 };
 
 Ref<Font> readFont(std::string_view file, const std::string& bytes) {
-    const auto font = make<Font>();
+    auto font = make<Font>();
     std::filesystem::path pageFile;
     int linesOwed = 0;  // of the characters and kernings that the file has announced
     std::istringstream lines(bytes);

@@ -62,7 +62,7 @@ Ref<Frame> readFrame(pugi::xml_node entry, const Ref<Texture>& texture) {
     const Size sheet = texture->pixelSize();
     const Size drawn = drawnSizeOf(entry, {width, height});
 
-    const auto frame = make<Frame>();
+    auto frame = make<Frame>();
     frame->texture = texture;
     frame->rotated = std::string_view(valueOf(entry, "rotated", "textureRotated").name()) == "true";
     frame->size = {fullWidth / scale, fullHeight / scale};
@@ -134,10 +134,9 @@ bool FrameCache::contains(std::string_view name) const {
 }
 
 Frame* FrameCache::lookUp(std::string_view name) const {
-    for (auto sheet = sheets.rbegin(); sheet != sheets.rend(); ++sheet) {
-        if (const auto found = sheet->frames.find(name); found != sheet->frames.end()) return found->second;
-    }
-    return nullptr;
+    const auto supplier = std::find_if(sheets.rbegin(), sheets.rend(),
+                                       [name](const Sheet& sheet) { return sheet.frames.contains(name); });
+    return supplier == sheets.rend() ? nullptr : supplier->frames.find(name)->second.get();
 }
 
 }  // namespace engine

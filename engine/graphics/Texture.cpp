@@ -30,7 +30,7 @@ unsigned createTexture() {
 }
 
 // These two walk millions of bytes within known bounds; checking each would make the sanitized tests crawl.
-[[gnu::no_sanitize("address", "undefined")]] void premultiply(std::uint8_t* pixel, const std::uint8_t* end) {
+__attribute__((no_sanitize("address", "undefined"))) void premultiply(std::uint8_t* pixel, const std::uint8_t* end) {
     for (; pixel != end; pixel += kChannels) {
         const unsigned alpha = pixel[kAlpha];
         if (alpha == 255) continue;
@@ -38,7 +38,8 @@ unsigned createTexture() {
     }
 }
 
-[[gnu::no_sanitize("address", "undefined")]] bool allOpaque(const std::uint8_t* pixel, const std::uint8_t* end) {
+__attribute__((no_sanitize("address", "undefined"))) bool allOpaque(const std::uint8_t* pixel,
+                                                                    const std::uint8_t* end) {
     for (; pixel != end; pixel += kChannels) {
         if (pixel[kAlpha] != 255) return false;
     }

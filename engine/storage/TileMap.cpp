@@ -101,7 +101,7 @@ TileLayer parseLayer(const std::string& text, const std::string& name) {
     TileLayer layer{.columns = node.attribute("width").as_int(), .rows = node.attribute("height").as_int()};
     const auto [shorter, longer] = std::minmax(layer.columns, layer.rows);
     if (shorter < 1 || longer > kLongestSide) throw std::runtime_error("its layer has no usable size");
-    const auto count = static_cast<std::size_t>(layer.columns * layer.rows);
+    const std::size_t count = static_cast<std::size_t>(layer.columns) * static_cast<std::size_t>(layer.rows);
     layer.tiles = decodeCells(node.child("data"), count);
     if (layer.tiles.size() != count) throw std::runtime_error("its cells do not fit its size");
     for (std::uint32_t& tile : layer.tiles) tile &= kTileIdBits;

@@ -64,7 +64,7 @@ TEST_F(ControlsTest, AFastMouseMakesOneMoveAFrameAndAPressInABarMakesNothing) {
     pointers.press({0, 1}, {-5, 10});
     pointers.move({0, 1}, {5, 10});
     pointers.press({0, 2}, {10, 10});
-    for (float x = 11; x <= 20; ++x) pointers.move({0, 2}, {x, 10});
+    for (int x = 11; x <= 20; ++x) pointers.move({0, 2}, {static_cast<float>(x), 10});
     pointers.update();
     pointers.update();
     pointers.move({0, 2}, {30, 10});

@@ -222,6 +222,7 @@ void writePng(const std::filesystem::path& file, const PngKind& kind) {
         png_set_tRNS(png, info, alphas.data(), alphas.size(), nullptr);
     }
     std::vector<png_bytep> pointers;
+    pointers.reserve(rows.size());
     for (auto& row : rows) pointers.push_back(row.data());
     png_set_rows(png, info, pointers.data());
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);

@@ -42,10 +42,10 @@ protected:
 
     void writeSheet(std::string_view file, const std::map<std::string, std::string>& entries) {
         std::string list = "<plist><dict><key>frames</key><dict>";
-        for (const auto& [name, text] : entries) list += "<key>" + name + "</key>" + text;
-        writeFile(file, list +
-                            "</dict><key>metadata</key><dict><key>textureFileName</key><string>sample.png</string>"
-                            "</dict></dict></plist>");
+        for (const auto& [name, text] : entries) list += fmt::format("<key>{}</key>{}", name, text);
+        list += "</dict><key>metadata</key><dict><key>textureFileName</key><string>sample.png</string>";
+        list += "</dict></dict></plist>";
+        writeFile(file, list);
     }
 
     void writeFile(std::string_view file, std::string_view text) { std::ofstream(options.data / file) << text; }

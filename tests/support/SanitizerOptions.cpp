@@ -1,4 +1,5 @@
-// Read by the sanitizers at start-up, when they are built in.
+// Read by the sanitizers at start-up, when they are built in. They look for these very names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 
 /// The GL driver and the desktop's libraries keep a few allocations for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
@@ -17,3 +18,4 @@ extern "C" const char* __lsan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
+// NOLINTEND(bugprone-reserved-identifier)
