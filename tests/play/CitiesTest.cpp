@@ -52,6 +52,38 @@ TEST_F(Cities, TheBackdropTheSkyAndTheGroundGoRoundTogether) {
     host->beforeFrame = nullptr;
 }
 
+TEST_F(Cities, TheSkyWalksAThousandthOfItsPictureAFrameTowardsEachNewCity) {
+    startOnTrack();
+    // Held still, so that the backdrop changes no city of its own.
+    host->beforeFrame = [this, rest = height()] {
+        pose(rest, 0, {0, 0});
+        carLife = 100;
+    };
+    const FullLayer& scene = *findNode<FullLayer>();
+    const auto offsetAfter = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) host->frame();
+        return scene.getSkyOffset();
+    };
+    EXPECT_EQ(offsetAfter(60), 0);
+
+    const struct {
+        int toCity;
+        int halfway;  ///< frames
+        float rest;
+    } changes[]{{2, 100, 0.2f}, {3, 100, 0.4f}, {2, 100, 0.2f}, {4, 200, 0.6f},
+                {5, 100, 0.8f}, {4, 100, 0.6f}, {2, 200, 0.2f}, {1, 100, 0}};
+    float from = 0;
+    for (const auto& [city, halfway, rest] : changes) {
+        SCOPED_TRACE(city);
+        notifications().post(notice::transitionTimeSky);
+        EXPECT_NEAR(offsetAfter(halfway), (from + rest) / 2, 0.0015f);
+        EXPECT_NEAR(offsetAfter(halfway + 10), rest - 0.0005f, 0.0006f);
+        EXPECT_NEAR(offsetAfter(60), rest - 0.0005f, 0.0006f);
+        from = rest;
+    }
+    host->beforeFrame = nullptr;
+}
+
 TEST_F(Cities, TheBackdropDriftsBackWithoutBaringTheWindowsEdge) {
     leaveYard();
     BackgroundLayer& backdrop = *findNode<BackgroundLayer>();
