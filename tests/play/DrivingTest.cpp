@@ -173,6 +173,24 @@ TEST_F(Driving, TheViewKeepsToTheGroundUntilItIsAtItsWidestThenRisesWithTheCar) 
     expectView(40, 4.5f, 405);
 }
 
+TEST_F(Driving, TheViewLeadsBy45PointsThroughTheYardAndEasesBackIn360Frames) {
+    startRun();
+    const GameLayer& layer = *findNode<GameLayer>();
+    const auto lead = [&] {
+        const float zoom = 1 / layer.scale();
+        return layer.camera().centre.x - (findNode<Car>()->getPositionA().x + zoom * 200 - 325);
+    };
+    host->wait(2.5);
+    ASSERT_TRUE(isGameStarting);
+    EXPECT_NEAR(lead(), 45, 0.01f);
+    ASSERT_TRUE(host->until([] { return !isGameStarting; }, 3));
+    EXPECT_NEAR(lead(), 45, 0.01f);
+    for (const float expected : {22.5f, 0.0f, 0.0f}) {
+        for (int frame = 0; frame < 180; ++frame) host->frame();
+        EXPECT_NEAR(lead(), expected, 0.01f);
+    }
+}
+
 class OnAutopilot : public Driving, public testing::WithParamInterface<ControlMethod> {
 protected:
     /// Whether a new run gets that far. Its road depends on the seed alone, not on the runs before it.
