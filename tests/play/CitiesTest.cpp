@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "Classes/play/BackgroundLayer.h"
 #include "Classes/play/FullLayer.h"
@@ -82,6 +83,34 @@ TEST_F(Cities, TheSkyWalksAThousandthOfItsPictureAFrameTowardsEachNewCity) {
         from = rest;
     }
     host->beforeFrame = nullptr;
+}
+
+TEST_F(Cities, EachCityLastsTwoWrapsOfTheSecondPanelAndTheNinthChangeBeginsTheCycleAgain) {
+    leaveYard();
+    BackgroundLayer& backdrop = *findNode<BackgroundLayer>();
+    const Sprite& second = *spritesShowing("background_1_2").at(0);
+    const Sprite& passage = *spritesShowing("transition_").at(0);
+    std::vector<std::string> changes;
+    int secondPanelWraps = 0;
+    std::vector<int> wrapsBeforeChange;
+    const auto listener = make<Object>();
+    notifications().observe(listener, notice::transitionTimeSky, [&](Object*) {
+        changes.push_back(passage.frame()->name);
+        wrapsBeforeChange.push_back(std::exchange(secondPanelWraps, 0));
+    });
+
+    for (int frame = 0; changes.size() < 9; ++frame) {
+        ASSERT_LT(frame, 100'000);
+        const float before = second.position().x;
+        backdrop.updateWithPlayerPosition({0, 0}, {30, 0}, &terrain());
+        if (second.position().x > before) ++secondPanelWraps;
+    }
+    notifications().stopObserving(listener, notice::transitionTimeSky);
+    EXPECT_THAT(changes, testing::ElementsAre("transition_1-2.png", "transition_2-3.png", "transition_3-2.png",
+                                              "transition_2-4.png", "transition_4-5.png", "transition_5-4.png",
+                                              "transition_4-2.png", "transition_2-1.png", "transition_1-2.png"));
+    // Two wraps counted in the city, and one more while its pictures came in.
+    EXPECT_THAT(wrapsBeforeChange, testing::ElementsAre(2, 3, 3, 3, 3, 3, 3, 3, 3));
 }
 
 TEST_F(Cities, TheBackdropDriftsBackWithoutBaringTheWindowsEdge) {
