@@ -125,6 +125,23 @@ TEST_F(Drawing, LabelsBreakWrapKernAndAlign) {
     expectPixels({{10, 34, kBlack}, {30, 34, kWhite}, {50, 34, kBlack}, {110, 34, kWhite}, {130, 34, kBlack}});
 }
 
+TEST_F(Drawing, AnOutlineIsAClosedLineOfItsWidthInPixels) {
+    struct Outline : Node {
+        void draw() override {
+            constexpr std::array<Point, 4> kCorners{{{50, 50}, {150, 50}, {150, 100}, {50, 100}}};
+            renderer().drawOutline(kCorners, 4);
+        }
+    };
+    startEngine().add(make<Outline>(), {.at = Point{10, 20}, .scale = 2});
+    expectPixels({{110, 150, kWhite},
+                  {310, 150, kWhite},
+                  {200, 120, kWhite},
+                  {200, 221, kWhite},
+                  {200, 170, kBlack},
+                  {200, 224, kBlack},
+                  {105, 150, kBlack}});
+}
+
 TEST_F(Drawing, AProgressBarUncoversItsFrameFromTheMidpoint) {
     Scene& scene = startWithSheet();
     ProgressBar* bar = scene.add(make<ProgressBar>("rotated", Point{0, 0}, Point{1, 0}), {.at = Point{200, 100}});
