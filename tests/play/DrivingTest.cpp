@@ -26,6 +26,15 @@ TEST_F(Driving, AStoredKeyThatNamesNoCarDrivesTheDefaultOne) {
     }
 }
 
+TEST_F(Driving, TapControlsDampTheSpinATenthMore) {
+    for (const auto& [method, damping] :
+         {std::pair{ControlMethod::notChosen, 2.0f}, {ControlMethod::tap, 2.2f}, {ControlMethod::tilt, 2.0f}}) {
+        storeControlMethod(method);
+        startRun();
+        EXPECT_FLOAT_EQ(findNode<Car>()->theCar()->GetAngularDamping(), damping) << static_cast<int>(method);
+    }
+}
+
 TEST_F(Driving, TheCarWaitsInTheYardThenBurstsOutOnNitro) {
     startRun();
     host->wait(1.9);

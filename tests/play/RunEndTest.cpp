@@ -96,6 +96,19 @@ TEST_F(RunEnd, AReviveComesOnceAfterFourSecondsAndTheCarDrivesOn) {
     expectResultsInThreeSeconds();
 }
 
+TEST_F(RunEnd, AWreckDuringTheReviveBlinkStopsTheBlink) {
+    equip({PowerUpId::revive});
+    startOnTrack();
+    dropOnRoof();
+    ASSERT_TRUE(host->until([] { return !gameEnd; }, 4.1));
+    host->wait(0.3);
+    carDestroyContact = true;
+    ASSERT_TRUE(untilRunEnds(0.1));
+    host->wait(1.5);
+    EXPECT_THAT(spritesShowing("ragingbull-body"), testing::IsEmpty());
+    EXPECT_EQ(spritesShowing("ragingbull-wheel").size(), 2);
+}
+
 TEST_F(RunEnd, AFingerThatRestsThroughTheReviveNeitherSteersNorSwipes) {
     equip({PowerUpId::revive});
     startOnTrack();
