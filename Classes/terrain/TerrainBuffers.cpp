@@ -9,11 +9,12 @@ using namespace engine;
 
 Terrain::GroundVertex Terrain::groundVertex(Point ground, Row row, float borderLift) {
     const float depth = row == Row::bottom ? 1 : 0;
+    constexpr int halfTexture = textureSize / 2;
     const Point fill = setDrawPoint(ground.x, ground.y - textureSize * depth * depthScale) * vertexScale;
     return {
         .fill = fill,
         .fillTexCoord = fill / textureSize,
-        .border = setDrawPoint(ground.x, ground.y + borderLift - textureSize / 2 * depth) * vertexScale,
+        .border = setDrawPoint(ground.x, ground.y + borderLift - halfTexture * depth) * vertexScale,
         .borderTexCoord = setDrawPoint(ground.x / textureSizeF, 2 * depth * vertexScale),
     };
 }

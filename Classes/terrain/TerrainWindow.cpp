@@ -1,7 +1,6 @@
 // The window that follows the camera over the ground.
 
 #include <algorithm>
-#include <ranges>
 
 #include "Classes/core/RunState.h"
 #include "Classes/terrain/Terrain.h"
@@ -59,11 +58,12 @@ void Terrain::releaseObjectsBehind(float trailingEdge) {
 }
 
 void Terrain::removeBridgeSpriteBehind(float trailingEdge) {
-    const auto oldest = bridgeSprites | std::views::take(kBridgeSpritesLookedAt);
-    const auto gone = std::ranges::find_if(oldest, [&](const Sprite* sprite) {
+    const auto oldestEnd =
+        bridgeSprites.begin() + std::min<std::ptrdiff_t>(kBridgeSpritesLookedAt, std::ssize(bridgeSprites));
+    const auto gone = std::find_if(bridgeSprites.begin(), oldestEnd, [&](const Sprite* sprite) {
         return sprite->position().x * scale < trailingEdge - kBridgeSpritesBehind;
     });
-    if (gone == oldest.end()) return;
+    if (gone == oldestEnd) return;
     (*gone)->removeFromParent();
     bridgeSprites.erase(gone);
 }
@@ -71,7 +71,8 @@ void Terrain::removeBridgeSpriteBehind(float trailingEdge) {
 void Terrain::recycleCoinsBehindCar() {
     const float limit = (carPositionX * PTM_RATIO - kCoinsBehindCar * scale) * scale;
     const auto isBehind = [limit](const Sprite* coin) { return coin->position().x < limit; };
-    for (Sprite* coin : activeCoins | std::views::filter(isBehind)) {
+    for (Sprite* coin : activeCoins) {
+        if (!isBehind(coin)) continue;
         coin->setVisible(false);
         coinPool.emplace_back(coin);
     }
