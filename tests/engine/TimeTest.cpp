@@ -107,6 +107,24 @@ TEST_F(Timers, TheFrameTimeIsAboveZeroAndCapped) {
     EXPECT_LE(ticker->lastSeconds, 0.1f);
 }
 
+TEST_F(Timers, NoTimePassesWhileTheDirectorIsPausedOrItsAnimationStopped) {
+    Ticker* ticker = startEngine().add(make<Ticker>());
+    ticker->schedule(&Ticker::count);
+    director().pause();
+    host->wait(1);
+    EXPECT_EQ(ticker->calls, 0);
+
+    director().resume();
+    director().stopAnimation();
+    host->wait(1);
+    EXPECT_EQ(ticker->calls, 0);
+
+    director().startAnimation();
+    host->wait(1);
+    EXPECT_EQ(ticker->calls, 60);
+    EXPECT_LE(ticker->lastSeconds, 0.02f) << "the pause is not made up for";
+}
+
 using Scenes = SampleDataTest;
 
 TEST_F(Scenes, ChangeBetweenFramesAndBothRunDuringATransition) {
