@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/input/Input.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -63,6 +64,26 @@ TEST_F(Touching, TouchesAndTheBackKeyAreOffDuringATransition) {
     EXPECT_EQ(heard, "");
     host->back();
     EXPECT_EQ(heard, "k");
+}
+
+struct TiltReader : Layer {
+    void accelerationChanged(const Acceleration& acceleration) override { readings.push_back(acceleration.x); }
+
+    std::vector<double> readings;
+};
+
+using Tilting = GameTest;
+
+TEST_F(Tilting, ReachesOnlyTheLayersThatAskForItOnceAnInterval) {
+    Scene& scene = startEngine();
+    TiltReader* asking = scene.add(make<TiltReader>());
+    asking->setAccelerometerEnabled(true);
+    const TiltReader* deaf = scene.add(make<TiltReader>());
+    input().setAccelerometerInterval(0.1f);
+    host->tilt(0.5);
+    host->wait(1);
+    EXPECT_EQ(asking->readings, std::vector<double>(10, 0.5));
+    EXPECT_TRUE(deaf->readings.empty());
 }
 
 using Lifetime = GameTest;
