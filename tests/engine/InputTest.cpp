@@ -1,4 +1,6 @@
 #include <functional>
+#include <map>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "tests/support/GameTest.h"
@@ -71,6 +73,46 @@ struct TiltReader : Layer {
 
     std::vector<double> readings;
 };
+
+/// Checks that each finger's events come with the touch that began it.
+struct TouchTracker : Layer {
+    TouchTracker() { setTouchEnabled(true); }
+
+    void touchesBegan(Touches touches) override {
+        for (const Touch* touch : touches) began[touch->finger] = touch;
+    }
+    void touchesMoved(Touches touches) override {
+        follow(touches);
+        for (const Touch* touch : touches) lastStep[touch->finger] = {touch->previousLocation, touch->location};
+    }
+    void touchesEnded(Touches touches) override { follow(touches); }
+
+    void follow(Touches touches) {
+        for (const Touch* touch : touches) keptIdentity = keptIdentity && began[touch->finger] == touch;
+    }
+
+    std::map<int, const Touch*> began;
+    std::map<int, std::pair<Point, Point>> lastStep;
+    bool keptIdentity = true;
+};
+
+TEST_F(Touching, EachFingerKeepsItsTouchFromBeginningToEndAmongOthers) {
+    const TouchTracker* tracker = startEngine().add(make<TouchTracker>());
+    host->down(1, {10, 10});
+    host->down(2, {100, 100});
+    host->move(1, {20, 20});
+    host->move(2, {110, 110});
+    host->up(2);
+    host->down(3, {50, 50});
+    host->move(1, {30, 30});
+    host->up(3);
+    host->up(1);
+
+    EXPECT_EQ(tracker->began.size(), 3u);
+    EXPECT_TRUE(tracker->keptIdentity);
+    EXPECT_EQ(tracker->lastStep.at(1), std::pair(Point{20, 20}, Point{30, 30}));
+    EXPECT_EQ(tracker->lastStep.at(2), std::pair(Point{100, 100}, Point{110, 110}));
+}
 
 using Tilting = GameTest;
 
