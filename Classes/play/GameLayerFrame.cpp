@@ -66,7 +66,9 @@ void GameLayer::tick(float dt) {
         }
         moveWorld(dt, corner.x);
     }
-    for (Sprite* bolt : terrain->getLightnings()) bolt->setPosition(car->getPositionA());
+    if (car) {
+        for (Sprite* bolt : terrain->getLightnings()) bolt->setPosition(car->getPositionA());
+    }
 }
 
 void GameLayer::endRun() {

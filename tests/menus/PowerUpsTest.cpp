@@ -18,6 +18,7 @@ protected:
     }
     static std::vector<PowerUpId> slots() {
         std::vector<PowerUpId> ids;
+        ids.reserve(kPowerUpSlots.size());
         for (const auto& keys : kPowerUpSlots) ids.push_back(static_cast<PowerUpId>(settings().getInt(keys.id)));
         return ids;
     }

@@ -23,7 +23,7 @@ protected:
     }
 
     /// Made first in a new world, the car's part comes first in the pair.
-    void touch(int carTag, std::vector<int> carCodes, int otherTag, int otherCode) {
+    void touch(int carTag, const std::vector<int>& carCodes, int otherTag, int otherCode) {
         world = std::make_unique<b2World>(b2Vec2{0, 0});
         world->SetContactListener(&listener);
         if (GetParam()) {

@@ -55,7 +55,9 @@ TEST_F(RunEnd, ALandingOnTheRoofWrecksTheCarAndStopsTheDistance) {
 
 TEST_F(RunEnd, AFallThroughAGapEndsTheRunAtAnySpeed) {
     // The dives start a step's length apart, so some carry the roof clean past the gap's sensor.
-    for (float extra = -0.25f; extra < 2; extra += 0.25f) {
+    constexpr float kStep = 0.25f;
+    for (int step = -1; step < 8; ++step) {
+        const float extra = kStep * static_cast<float>(step);
         const bool dives = extra >= 0;
         SCOPED_TRACE(extra);
         startOnTrack();

@@ -40,12 +40,12 @@ protected:
 
 TEST_F(Stunts, ALandingIsGradedByItsAngleToTheGround) {
     const struct {
-        float degrees;
         std::string_view effect;
+        float degrees;
         float nitro;
-    } cases[]{{0, "MegaBoost_01", 90}, {-3, "car_perfect", 90}, {7, "car_epic", 70},
-              {-15, "car_great", 50},  {28, "crash_03", 0},     {45, "crash_04", 0}};
-    for (const auto& [degrees, effect, nitro] : cases) {
+    } cases[]{{"MegaBoost_01", 0, 90}, {"car_perfect", -3, 90}, {"car_epic", 7, 70},
+              {"car_great", -15, 50},  {"crash_03", 28, 0},     {"crash_04", 45, 0}};
+    for (const auto& [effect, degrees, nitro] : cases) {
         SCOPED_TRACE(degrees);
         nosStarted = false;
         nosAmount = 0;

@@ -11,7 +11,11 @@ namespace {
 /// How far the wheel coasts from its top speed.
 float longestCoast() {
     float angle = 0;
-    for (float speed = 40 * 0.99f; speed >= 0.2f; speed *= 0.99f) angle += speed;
+    float speed = 40 * 0.99f;
+    while (speed >= 0.2f) {
+        angle += speed;
+        speed *= 0.99f;
+    }
     return angle;
 }
 

@@ -40,7 +40,9 @@ TEST_F(Coins, APatternFollowsItsTileMapAndAnUnreadableOneIsEmpty) {
     auto coin = coins.begin();
     for (int cell = 0; cell < std::ssize(map.tiles); ++cell) {
         if (map.tiles[cell] != 1) continue;
-        const Point expected{580 + 44.8f * (cell % map.columns), 1077 - 44.8f * (cell / map.columns)};
+        const int column = cell % map.columns;
+        const int row = cell / map.columns;
+        const Point expected{580 + 44.8f * column, 1077 - 44.8f * row};
         EXPECT_THAT((*coin++)->position(), IsNear(expected));
     }
 

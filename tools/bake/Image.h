@@ -43,7 +43,9 @@ public:
     std::string png() const;
 
 private:
-    size_t indexOf(int x, int y) const { return static_cast<size_t>(y * width_ + x); }
+    size_t indexOf(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+    }
 
     int width_ = 0;
     int height_ = 0;

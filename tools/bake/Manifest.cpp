@@ -57,7 +57,8 @@ std::vector<Frame> framesOf(const Words& words) {
     const size_t cycle = options["cycle"].empty() ? items.size() : countOf(options["cycle"]);
     std::vector<Frame> frames;
     for (const std::string& item : items) {
-        const auto index = static_cast<double>(frames.size() % cycle / hold * hold);
+        const size_t heldIndex = frames.size() % cycle / hold * hold;
+        const auto index = static_cast<double>(heldIndex);
         frames.push_back({.name = fillIn(name, item),
                           .hdName = fillIn(options["hd"], item),
                           .source = fillIn(words[1], item),

@@ -69,7 +69,10 @@ std::string propertyList(const Edition& edition, const Atlas& atlas) {
 
     const pugi::xml_node frames = addEntry(top, "frames", "dict");
     for (size_t i = 0; i < edition.names.size(); ++i) {
-        const auto& [image, ink, wholeWidth, wholeHeight] = edition.pictures[i];
+        const Trimmed& picture = edition.pictures[i];
+        const Rect& ink = picture.area;
+        const int wholeWidth = picture.wholeWidth;
+        const int wholeHeight = picture.wholeHeight;
         const Size drawn = edition.sizes[i];
         const auto across = [&](double stored) { return static_cast<float>(stored * drawn.width / wholeWidth); };
         const auto down = [&](double stored) { return static_cast<float>(stored * drawn.height / wholeHeight); };

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 #include "bake/Job.h"
@@ -10,9 +12,8 @@ std::vector<bake::Job> allJobs(const bake::Options& options) {
     return bake::parseManifest(bake::readFile(options.art / "manifest.txt"));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+/// Parses the command line and bakes; any fault it can't report itself escapes to `main`.
+int runBake(int argc, char** argv) {
     bake::Options options;
     CLI::App app("Turns Dreadhauler's art sources into the game's data files.");
     app.add_option("--art", options.art, "Folder of the sources")->capture_default_str();
@@ -21,16 +22,28 @@ int main(int argc, char** argv) {
     app.add_option("--contact", options.contact, "Also write a labelled contact sheet of each sheet to this folder");
     try {
         app.parse(argc, argv);
-        options.toolVersion = bake::fingerprint(bake::readFile("/proc/self/exe"));
-        const std::vector<bake::Job> jobs = allJobs(options);
-        const bake::Outcome outcome = bake::runJobs(jobs, options);
-        for (const std::string& fault : outcome.faults) fmt::print(stderr, "bake: error: {}\n", fault);
-        if (!outcome.baked.empty()) fmt::print("bake: made {} of {}\n", outcome.baked.size(), jobs.size());
-        return outcome.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "bake: error: {}\n", error.what());
-        return EXIT_FAILURE;
     }
+    options.toolVersion = bake::fingerprint(bake::readFile("/proc/self/exe"));
+    const std::vector<bake::Job> jobs = allJobs(options);
+    const bake::Outcome outcome = bake::runJobs(jobs, options);
+    for (const std::string& fault : outcome.faults) fmt::print(stderr, "bake: error: {}\n", fault);
+    if (!outcome.baked.empty()) fmt::print("bake: made {} of {}\n", outcome.baked.size(), jobs.size());
+    return outcome.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return runBake(argc, argv);
+    } catch (const std::exception& error) {
+        std::fputs("bake: error: ", stderr);
+        std::fputs(error.what(), stderr);
+        std::fputs("\n", stderr);
+    } catch (...) {
+        std::fputs("bake: error: unknown fault\n", stderr);
+    }
+    return EXIT_FAILURE;
 }

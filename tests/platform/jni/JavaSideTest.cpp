@@ -27,6 +27,7 @@ protected:
     static void SetUpTestSuite() {
         std::array<std::string, 3> texts{"-Xcheck:jni", "-Xmx64m", "-Djava.class.path=" JAVA_CLASSES};
         std::vector<JavaVMOption> options;
+        options.reserve(texts.size());
         for (std::string& text : texts) options.push_back({.optionString = text.data()});
         JavaVMInitArgs arguments{
             .version = JNI_VERSION_1_8, .nOptions = static_cast<jint>(options.size()), .options = options.data()};

@@ -46,8 +46,8 @@ private:
 
     double secondsTo(double bars) const;
     std::vector<Note> notesOf(const std::string& track) const;
-    Signal record(const std::string& track, int take, size_t length) const;
-    Channels place(const std::string& track, size_t length) const;
+    Signal record(const std::string& name, int take, size_t length) const;
+    Channels place(const std::string& name, size_t length) const;
 
     double beatSeconds_;
     double swing_;  ///< How much of a beat its first half takes.
