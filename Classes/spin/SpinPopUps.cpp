@@ -35,7 +35,9 @@ void YouWonPanel::initWithPrize(int coins) {
     prizeLabel = add(make<Label>(intToString(coins), font::yellowGradient),
                      {.at = Point{240, 170}, .scale = 0.8f * contentScale(), .z = 4});
     initializeLights();
-    prizeLabel->run(act::forever(act::sequence({act::scaleTo(0.5f, 0.8f), act::scaleTo(0.5f, 1.2f)})));
+    // The pulse keeps to the label's own size, which doubles with the HD art, so the figure reads the same at both.
+    const float size = contentScale();
+    prizeLabel->run(act::forever(act::sequence({act::scaleTo(0.5f, 0.8f * size), act::scaleTo(0.5f, 1.2f * size)})));
     playEffect("cheer");
 }
 

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "Classes/core/Art.h"
 #include "Classes/core/Buttons.h"
 #include "Classes/spin/SpinPopUps.h"
+#include "engine/scene/Label.h"
 #include "tests/spin/SpinFixture.h"
 
 using namespace engine;
@@ -124,6 +126,30 @@ TEST_F(WheelTest, ACoastingWheelIgnoresFingersAndLeavingItCostsNothing) {
     EXPECT_EQ(screenName(), "MainMenu");
     EXPECT_EQ(storedInt(stored::spinsLeft), 1);
     EXPECT_EQ(storedInt(stored::totalCoins), kStartingCoins);
+}
+
+TEST_F(WheelTest, ThePrizePulsesAroundTheSizeItIsShownAtWithTheHdArt) {
+    options.width = 960;
+    options.height = 640;
+    launch();
+    ASSERT_EQ(contentScale(), 2);
+    openWheelWith(1, 0);
+    spinTo(37.5f);
+    const auto labels = findAll<Label>();
+    const auto prize = std::ranges::find_if(labels, [](const Label* label) {
+        return label->parent() == findNode<YouWonPanel>() && label->text() == "10000";
+    });
+    ASSERT_NE(prize, labels.end());
+
+    float smallest = std::numeric_limits<float>::max();
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        host->wait(1.f / 60);
+        smallest = std::min(smallest, (*prize)->scaleX());
+        largest = std::max(largest, (*prize)->scaleX());
+    }
+    EXPECT_NEAR(smallest, 0.8f * contentScale(), 0.05f);
+    EXPECT_NEAR(largest, 1.2f * contentScale(), 0.05f);
 }
 
 TEST_F(WheelTest, APrizeIsSavedAtOnceAndShownUnderChasingLights) {
