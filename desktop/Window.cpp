@@ -31,6 +31,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The game is linked with the GL ES library, so its context must come from that one.
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // Its context comes through EGL anyway; asking GLX first would start a second renderer only to query it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     const engine::QuietScope quiet;
     if (SDL_Init(SDL_INIT_VIDEO) == 0 && !fellBackToNoDisplay()) return;
     SDL_Quit();
