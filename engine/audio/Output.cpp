@@ -2,6 +2,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,8 @@ namespace engine {
 namespace {
 
 constexpr float kLoudestGain = 4;
+/// The game applies no effects, and each voice of the library keeps room for every send that it allows.
+constexpr ALCint kNoSends = 0;
 
 }  // namespace
 
@@ -38,7 +41,7 @@ SoundOutput::~SoundOutput() {
 }
 
 bool SoundOutput::openDevice() {
-    constexpr std::array<ALCint, 3> kPlainStereo{ALC_HRTF_SOFT, ALC_FALSE, 0};
+    constexpr std::array<ALCint, 5> kPlainStereo{ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, kNoSends, 0};
     const QuietScope quiet;
     device = alcOpenDevice(nullptr);
     if (!device) return false;
@@ -48,13 +51,9 @@ bool SoundOutput::openDevice() {
 }
 
 void SoundOutput::openLoopback() {
-    constexpr std::array<ALCint, 7> kFormat{ALC_FORMAT_CHANNELS_SOFT,
-                                            ALC_STEREO_SOFT,
-                                            ALC_FORMAT_TYPE_SOFT,
-                                            ALC_FLOAT_SOFT,
-                                            ALC_FREQUENCY,
-                                            Audio::kLoopbackRate,
-                                            0};
+    constexpr std::array<ALCint, 9> kFormat{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                            ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Audio::kLoopbackRate,
+                                            ALC_MAX_AUXILIARY_SENDS,  kNoSends,        0};
     const QuietScope quiet;
     device = alcLoopbackOpenDeviceSOFT(nullptr);
     context = alcCreateContext(device, kFormat.data());
