@@ -134,9 +134,12 @@ bool FrameCache::contains(std::string_view name) const {
 }
 
 Frame* FrameCache::lookUp(std::string_view name) const {
-    const auto supplier = std::find_if(sheets.rbegin(), sheets.rend(),
-                                       [name](const Sheet& sheet) { return sheet.frames.contains(name); });
-    return supplier == sheets.rend() ? nullptr : supplier->frames.find(name)->second.get();
+    // The sheet loaded last wins.
+    for (std::size_t i = sheets.size(); i-- > 0;) {
+        const auto& frames = sheets[i].frames;
+        if (const auto found = frames.find(name); found != frames.end()) return found->second.get();
+    }
+    return nullptr;
 }
 
 }  // namespace engine
