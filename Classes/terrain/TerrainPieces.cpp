@@ -175,8 +175,8 @@ void Terrain::generateHills(int pointCount, Point start, int width, int height, 
 std::vector<Point> Terrain::shapeOutline(terrainCustomTypes shape, Point start, int length, float height) const {
     const BoxedValues& profile = terrainShapes[static_cast<std::size_t>(shape)];
     const int entries = static_cast<int>(profile.size());
-    const int step = length / entries;
-    const auto width = static_cast<float>(step);
+    const int wholeWidth = length / entries;
+    const auto width = static_cast<float>(wholeWidth);
 
     std::vector<Point> points{start};
     for (int step = 1; step < entries; ++step) {
